@@ -1,0 +1,189 @@
+#include "db/film_collection.hpp"
+
+#include <algorithm>
+
+namespace spulora {
+
+void FilmCollection::clear() {
+    films_.clear();
+    inTitleOrder_ = true;
+}
+
+// First place whose film is not less than the title: binary search over the title order.
+std::size_t FilmCollection::titlePlace(std::string_view title) const {
+    auto it = std::partition_point(films_.begin(), films_.end(), [&](const auto& f) {
+        return titleLess(f->title(), title);
+    });
+    return static_cast<std::size_t>(it - films_.begin());
+}
+
+FilmRecord* FilmCollection::insertAt(std::unique_ptr<FilmRecord> film) {
+    if (isFull()) return nullptr;
+    FilmRecord* stored = film.get();
+    // The walk passes every film whose title is less. In title order that is a binary
+    // search; after sortByCassette it is the plain walk from the head.
+    std::size_t place = 0;
+    if (inTitleOrder_) {
+        place = titlePlace(stored->title());
+    } else {
+        while (place < films_.size() && titleLess(films_[place]->title(), stored->title())) ++place;
+    }
+    films_.insert(films_.begin() + static_cast<std::ptrdiff_t>(place), std::move(film));
+    return stored;
+}
+
+FilmRecord* FilmCollection::insertFilm(const FilmRecord& film) {
+    return insertAt(std::make_unique<FilmRecord>(film));
+}
+
+FilmRecord* FilmCollection::insertFilm(FilmRecord&& film) {
+    return insertAt(std::make_unique<FilmRecord>(std::move(film)));
+}
+
+bool FilmCollection::insertFilms(std::vector<FilmRecord>&& films) {
+    if (films_.size() + films.size() > kMaxFilms) return false;
+    // Inserting one by one puts a film before every earlier film with the same title, so
+    // the newest come first: reverse, then one stable sort keeps that order.
+    std::vector<std::unique_ptr<FilmRecord>> added;
+    added.reserve(films.size());
+    for (auto it = films.rbegin(); it != films.rend(); ++it)
+        added.push_back(std::make_unique<FilmRecord>(std::move(*it)));
+    films.clear();
+    auto less = [](const auto& a, const auto& b) { return titleLess(a->title(), b->title()); };
+    std::stable_sort(added.begin(), added.end(), less);
+    if (films_.empty()) {
+        films_ = std::move(added);
+        inTitleOrder_ = true;
+        return true;
+    }
+    if (!inTitleOrder_) sortByTitle();
+    // New films go before existing films with the same title.
+    std::vector<std::unique_ptr<FilmRecord>> merged;
+    merged.reserve(films_.size() + added.size());
+    std::merge(std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+               std::make_move_iterator(films_.begin()), std::make_move_iterator(films_.end()),
+               std::back_inserter(merged), [](const auto& existing, const auto& incoming) {
+                   // std::merge takes from the second range only when strictly less
+                   return titleLess(existing->title(), incoming->title());
+               });
+    films_ = std::move(merged);
+    return true;
+}
+
+void FilmCollection::removeFilm(const FilmRecord* film) {
+    auto it = std::find_if(films_.begin(), films_.end(),
+                           [&](const auto& f) { return f.get() == film; });
+    if (it != films_.end()) films_.erase(it);
+}
+
+bool FilmCollection::contains(const FilmRecord* film) const {
+    return std::any_of(films_.begin(), films_.end(), [&](const auto& f) { return f.get() == film; });
+}
+
+FilmRecord* FilmCollection::findFilmAt(std::int16_t cassette, std::int16_t position) {
+    for (auto& f : films_)
+        if (f->cassetteNumber == cassette && f->position == position) return f.get();
+    return nullptr;
+}
+
+FilmRecord* FilmCollection::findFilmByTitle(std::string_view title) {
+    for (auto& f : films_)
+        if (f->title() == title) return f.get();
+    return nullptr;
+}
+
+// std::stable_sort is a stable merge sort: equal keys keep their relative order.
+void FilmCollection::sortByCassette() {
+    std::stable_sort(films_.begin(), films_.end(), [](const auto& a, const auto& b) {
+        if (a->cassetteNumber != b->cassetteNumber) return a->cassetteNumber < b->cassetteNumber;
+        return a->position < b->position;
+    });
+    inTitleOrder_ = films_.size() < 2;
+}
+
+void FilmCollection::sortByTitle() {
+    std::stable_sort(films_.begin(), films_.end(), [](const auto& a, const auto& b) {
+        return titleLess(a->title(), b->title());
+    });
+    inTitleOrder_ = true;
+}
+
+void FilmCollection::renumberCassettes(std::int16_t start) {
+    int next = start <= 0 ? 1 : start;
+    sortByCassette();
+    for (std::size_t i = 0; i < films_.size();) {
+        int number = films_[i]->cassetteNumber;
+        if (number == next) {
+            ++next;
+            ++i;
+        } else if (number > next) {
+            std::int16_t old = films_[i]->cassetteNumber;
+            while (i < films_.size() && films_[i]->cassetteNumber == old) {
+                films_[i]->cassetteNumber = static_cast<std::int16_t>(next);
+                ++i;
+            }
+            ++next;
+        } else {
+            ++i;
+        }
+    }
+    sortByTitle();
+}
+
+void FilmCollection::insertCassetteNumber(std::int16_t number) {
+    if (number <= 0) return;
+    for (auto& f : films_)
+        if (f->cassetteNumber >= number)
+            f->cassetteNumber = static_cast<std::int16_t>(f->cassetteNumber + 1);
+}
+
+void FilmCollection::deleteCassetteNumber(std::int16_t number) {
+    if (number < 1) return;
+    removeFilmsIf([&](const FilmRecord& f) { return f.cassetteNumber == number; });
+    for (auto& f : films_)
+        if (f->cassetteNumber > number)
+            f->cassetteNumber = static_cast<std::int16_t>(f->cassetteNumber - 1);
+}
+
+void FilmCollection::renameActorInAll(std::string_view oldName, std::string_view newName) {
+    if (oldName.empty() || newName.empty()) return;
+    for (auto& f : films_) f->renameActor(oldName, newName);
+}
+
+void FilmCollection::renameCrewNameInAll(std::string_view oldName, std::string_view newName) {
+    if (oldName.empty() || newName.empty()) return;
+    for (auto& f : films_) f->renameCrewName(oldName, newName);
+}
+
+void FilmCollection::renameProfessionInAll(std::string_view oldProfession,
+                                           std::string_view newProfession) {
+    if (oldProfession.empty() || newProfession.empty()) return;
+    for (auto& f : films_) f->renameProfession(oldProfession, newProfession);
+}
+
+std::int32_t FilmCollection::totalRunningTime() const {
+    std::int32_t sum = 0;
+    for (const auto& f : films_) sum += f->runningTime;
+    return sum;
+}
+
+std::int16_t FilmCollection::averageRunningTime() const {
+    if (films_.empty()) return 0;
+    return static_cast<std::int16_t>(totalRunningTime() / static_cast<std::int32_t>(films_.size()));
+}
+
+std::uint16_t FilmCollection::cassetteCount() const {
+    std::vector<bool> seen(65536, false);
+    std::uint16_t n = 0;
+    for (const auto& f : films_) {
+        if (f->cassetteNumber == 0) continue;
+        auto key = static_cast<std::uint16_t>(f->cassetteNumber);
+        if (!seen[key]) {
+            seen[key] = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+}  // namespace spulora

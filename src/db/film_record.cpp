@@ -1,0 +1,286 @@
+#include "db/film_record.hpp"
+
+#include <algorithm>
+
+namespace spulora {
+
+FilmRecord::Ref FilmRecord::store(std::string_view value) {
+    value = cut255(value);
+    Ref r;
+    r.offset = static_cast<std::uint32_t>(pool_.size());
+    r.length = static_cast<std::uint8_t>(value.size());
+    pool_.append(value);
+    return r;
+}
+
+// Once more than half of the pool is waste it is rewritten, so repeated edits and renames
+// cannot grow a film without bound.
+void FilmRecord::release(std::uint32_t length) {
+    wasted_ += length;
+    if (wasted_ >= 256 && wasted_ * 2 >= pool_.size()) compact();
+}
+
+// Rewrites the pool with only the referenced bytes.
+void FilmRecord::compact() {
+    std::string fresh;
+    fresh.reserve(pool_.size() - wasted_);
+    auto move = [&](auto& r) {
+        std::uint32_t off = static_cast<std::uint32_t>(fresh.size());
+        fresh.append(pool_, r.offset, r.length);
+        r.offset = off;
+    };
+    for (auto& t : texts_) move(t);
+    for (auto& list : lists_)
+        for (auto& r : list) move(r);
+    for (auto& p : actors_) {
+        move(p.first);
+        move(p.second);
+    }
+    for (auto& p : crew_) {
+        move(p.first);
+        move(p.second);
+    }
+    pool_ = std::move(fresh);
+    wasted_ = 0;
+}
+
+void FilmRecord::clear() { *this = FilmRecord(); }
+
+void FilmRecord::assign(const FilmRecord& source) {
+    if (&source == this) {
+        for (int i = 0; i < kTextFieldCount; ++i) {
+            auto f = static_cast<TextField>(i);
+            if (isPresent(f) && text(f).empty()) removeText(f);
+        }
+        return;
+    }
+    *this = source;
+    for (auto& t : texts_) {
+        if (t.length == 0) t.flag = 0;
+    }
+}
+
+bool FilmRecord::isEmpty() const {
+    if (cassetteNumber != 0 || position != 0 || year != 0 || runningTime != 0) return false;
+    for (const auto& t : texts_)
+        if (t.flag) return false;
+    for (const auto& list : lists_)
+        if (!list.empty()) return false;
+    return actors_.empty() && crew_.empty();
+}
+
+std::string_view FilmRecord::text(TextField field) const { return view(texts_[index(field)]); }
+
+void FilmRecord::setText(TextField field, std::string_view value) {
+    Ref& t = texts_[index(field)];
+    release(t.length);
+    t = store(value);
+    t.flag = 1;
+}
+
+void FilmRecord::setTextOrAbsent(TextField field, std::string_view value) {
+    if (value.empty())
+        removeText(field);
+    else
+        setText(field, value);
+}
+
+void FilmRecord::removeText(TextField field) {
+    Ref& t = texts_[index(field)];
+    std::uint32_t length = t.length;
+    t = Ref{};
+    release(length);
+}
+
+void FilmRecord::addToList(ListField list, std::string_view value) {
+    lists_[index(list)].push_back(store(value));
+}
+
+std::size_t FilmRecord::addActor(std::string_view name, std::string_view role, bool isLead) {
+    name = cut255(name);
+    std::uint8_t lead = isLead ? 1 : 0;
+    std::size_t at = 0;
+    while (at < actors_.size()) {
+        const Pair& p = actors_[at];
+        bool pass = p.first.flag > lead || (p.first.flag == lead && nameLessOrEqual(view(p.first), name));
+        if (!pass) break;
+        ++at;
+    }
+    Pair entry{store(name), store(role)};
+    entry.first.flag = lead;
+    actors_.insert(actors_.begin() + static_cast<std::ptrdiff_t>(at), entry);
+    return at;
+}
+
+// Strict actor order: lead roles first, then the person-name order.
+bool FilmRecord::actorLess(const Pair& a, const Pair& b) const {
+    if (a.first.flag != b.first.flag) return a.first.flag > b.first.flag;
+    return !nameLessOrEqual(view(b.first), view(a.first));
+}
+
+bool FilmRecord::crewLess(const Pair& a, const Pair& b) const {
+    int c = compareRaw(view(a.first), view(b.first));
+    if (c != 0) return c < 0;
+    return !nameLessOrEqual(view(b.second), view(a.second));
+}
+
+// Adding entries one by one places each behind all entries with equal keys: a stable sort
+// of the new entries, merged behind the existing equal ones.
+void FilmRecord::mergeSorted(std::vector<Pair>& list, std::vector<Pair>&& added,
+                             bool (FilmRecord::*less)(const Pair&, const Pair&) const) {
+    auto cmp = [&](const Pair& a, const Pair& b) { return (this->*less)(a, b); };
+    std::stable_sort(added.begin(), added.end(), cmp);
+    std::vector<Pair> merged;
+    merged.reserve(list.size() + added.size());
+    std::merge(list.begin(), list.end(), added.begin(), added.end(), std::back_inserter(merged), cmp);
+    list = std::move(merged);
+}
+
+void FilmRecord::addActors(const std::vector<ActorLine>& lines) {
+    std::vector<Pair> added;
+    added.reserve(lines.size());
+    for (const auto& line : lines) {
+        Pair p{store(line.name), store(line.role)};
+        p.first.flag = line.isLead ? 1 : 0;
+        added.push_back(p);
+    }
+    mergeSorted(actors_, std::move(added), &FilmRecord::actorLess);
+}
+
+void FilmRecord::addCrewMembers(const std::vector<CrewLine>& lines) {
+    std::vector<Pair> added;
+    added.reserve(lines.size());
+    for (const auto& line : lines) added.push_back(Pair{store(line.profession), store(line.name)});
+    mergeSorted(crew_, std::move(added), &FilmRecord::crewLess);
+}
+
+std::optional<std::size_t> FilmRecord::findActor(std::string_view name, std::string_view role,
+                                                 bool isLead) const {
+    std::uint8_t lead = isLead ? 1 : 0;
+    for (std::size_t i = 0; i < actors_.size(); ++i) {
+        const Pair& p = actors_[i];
+        if (p.first.flag == lead && view(p.first) == name && view(p.second) == role) return i;
+    }
+    return std::nullopt;
+}
+
+void FilmRecord::removeActor(std::size_t i) {
+    if (i >= actors_.size()) return;
+    std::uint32_t freed = actors_[i].first.length + actors_[i].second.length;
+    actors_.erase(actors_.begin() + static_cast<std::ptrdiff_t>(i));
+    release(freed);
+}
+
+void FilmRecord::renameActor(std::string_view oldName, std::string_view newName) {
+    if (oldName == newName) return;
+    // Collect first: re-added entries may sort behind entries not yet visited.
+    std::vector<std::pair<std::string, std::uint8_t>> renamed;
+    for (std::size_t i = 0; i < actors_.size();) {
+        if (view(actors_[i].first) == oldName) {
+            renamed.emplace_back(std::string(view(actors_[i].second)), actors_[i].first.flag);
+            removeActor(i);
+        } else {
+            ++i;
+        }
+    }
+    std::string name(newName);
+    for (const auto& [role, lead] : renamed) addActor(name, role, lead != 0);
+}
+
+std::size_t FilmRecord::addCrewMember(std::string_view profession, std::string_view name) {
+    profession = cut255(profession);
+    name = cut255(name);
+    std::size_t at = 0;
+    while (at < crew_.size()) {
+        const Pair& p = crew_[at];
+        int c = compareRaw(view(p.first), profession);
+        bool pass = c < 0 || (c == 0 && nameLessOrEqual(view(p.second), name));
+        if (!pass) break;
+        ++at;
+    }
+    crew_.insert(crew_.begin() + static_cast<std::ptrdiff_t>(at), Pair{store(profession), store(name)});
+    return at;
+}
+
+std::optional<std::size_t> FilmRecord::findCrewMember(std::string_view profession,
+                                                      std::string_view name) const {
+    for (std::size_t i = 0; i < crew_.size(); ++i) {
+        if (view(crew_[i].first) == profession && view(crew_[i].second) == name) return i;
+    }
+    return std::nullopt;
+}
+
+void FilmRecord::removeCrewMember(std::size_t i) {
+    if (i >= crew_.size()) return;
+    std::uint32_t freed = crew_[i].first.length + crew_[i].second.length;
+    crew_.erase(crew_.begin() + static_cast<std::ptrdiff_t>(i));
+    release(freed);
+}
+
+void FilmRecord::renameCrewName(std::string_view oldName, std::string_view newName) {
+    if (oldName == newName) return;
+    std::vector<std::string> professions;
+    for (std::size_t i = 0; i < crew_.size();) {
+        if (view(crew_[i].second) == oldName) {
+            professions.emplace_back(view(crew_[i].first));
+            removeCrewMember(i);
+        } else {
+            ++i;
+        }
+    }
+    std::string name(newName);
+    for (const auto& profession : professions) addCrewMember(profession, name);
+}
+
+void FilmRecord::renameProfession(std::string_view oldProfession, std::string_view newProfession) {
+    if (oldProfession == newProfession) return;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < crew_.size();) {
+        if (view(crew_[i].first) == oldProfession) {
+            names.emplace_back(view(crew_[i].second));
+            removeCrewMember(i);
+        } else {
+            ++i;
+        }
+    }
+    std::string profession(newProfession);
+    for (const auto& name : names) addCrewMember(profession, name);
+}
+
+void FilmRecord::shrinkToFit() {
+    if (wasted_ > 0)
+        compact();
+    else
+        pool_.shrink_to_fit();
+    for (auto& list : lists_) list.shrink_to_fit();
+    actors_.shrink_to_fit();
+    crew_.shrink_to_fit();
+}
+
+bool operator==(const FilmRecord& a, const FilmRecord& b) {
+    if (a.cassetteNumber != b.cassetteNumber || a.position != b.position || a.year != b.year ||
+        a.runningTime != b.runningTime)
+        return false;
+    for (int i = 0; i < kTextFieldCount; ++i) {
+        auto f = static_cast<TextField>(i);
+        if (a.isPresent(f) != b.isPresent(f) || a.text(f) != b.text(f)) return false;
+    }
+    for (int l = 0; l < 3; ++l) {
+        auto f = static_cast<ListField>(l);
+        if (a.listSize(f) != b.listSize(f)) return false;
+        for (std::size_t i = 0; i < a.listSize(f); ++i)
+            if (a.listEntry(f, i) != b.listEntry(f, i)) return false;
+    }
+    if (a.actorCount() != b.actorCount() || a.crewCount() != b.crewCount()) return false;
+    for (std::size_t i = 0; i < a.actorCount(); ++i) {
+        ActorEntry x = a.actor(i), y = b.actor(i);
+        if (x.name != y.name || x.role != y.role || x.isLead != y.isLead) return false;
+    }
+    for (std::size_t i = 0; i < a.crewCount(); ++i) {
+        CrewEntry x = a.crewMember(i), y = b.crewMember(i);
+        if (x.profession != y.profession || x.name != y.name) return false;
+    }
+    return true;
+}
+
+}  // namespace spulora

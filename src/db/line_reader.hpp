@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace spulora {
+
+// Reads text lines out of bytes held in memory. A line ends at CR, LF or a CR LF pair and
+// is cut to its first 255 bytes; byte 26 (Ctrl-Z) ends the text. Total: any bytes give lines.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes);
+
+    bool atEnd() const { return pos_ >= end_; }
+    // The next line; the empty line when at the end.
+    std::string_view next();
+    // The next line without taking it.
+    std::string_view peek() const;
+
+private:
+    std::string_view scan(std::size_t& pos) const;
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+};
+
+}  // namespace spulora

@@ -1,0 +1,3 @@
+#include "window/application.hpp"
+
+int main(int argc, char** argv) { return spulora::window::runBareMainWindow(argc, argv); }
