@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "app/undo_stack.hpp"
+#include "db/film_collection.hpp"
+
+namespace spulora {
+
+// The undo and redo histories of one document and the moves between them. The dialogs
+// that choose how many changes to take back only call these.
+class UndoHistory {
+public:
+    // Records a change made to the document: empties the redo stack, then pushes.
+    void recordChange(FilmRecord* currentFilm, std::unique_ptr<FilmRecord> savedFilm,
+                      const FilmRecord* linkFilm, UndoKind kind);
+    // Takes back the newest n changes (n = 1 for the top entry), moving each to the redo
+    // stack. True when at least one change was taken back.
+    bool undoChanges(FilmCollection& films, std::size_t n);
+    // Makes the newest n taken-back changes again, moving each back to the undo stack.
+    bool redoChanges(FilmCollection& films, std::size_t n);
+    // Empties both stacks (new database, open, assistants).
+    void clear();
+
+    const UndoStack& undoStack() const { return undo_; }
+    const UndoStack& redoStack() const { return redo_; }
+
+private:
+    UndoStack undo_;
+    UndoStack redo_;
+};
+
+// The list lines of a stack for its dialog, newest first.
+std::vector<String255> historyLines(const UndoStack& stack);
+
+}  // namespace spulora
