@@ -87,6 +87,9 @@ std::optional<std::string> fromUtf8(std::string_view utf8) {
             if ((c & 0xC0) != 0x80) return std::nullopt;
             cp = (cp << 6) | (c & 0x3F);
         }
+        // Overlong forms are not valid UTF-8 (they would smuggle in control bytes).
+        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kSmallest[extra]) return std::nullopt;
         i += extra + 1;
         auto byte = fromUnicode(cp);
         if (!byte) return std::nullopt;

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -52,17 +54,34 @@ void line(std::string& out, std::string_view text) {
     out.append(kEol);
 }
 
+// Appends a stored text to a value line. Line ends and Ctrl-Z cannot be part of a value
+// line, and one written there would cut the film (or the rest of the file) on reading:
+// they are written as blanks. Texts from files never hold them, so such files are unchanged.
+void appendValue(std::string& out, std::string_view text) {
+    std::size_t from = out.size();
+    out.append(text);
+    if (text.find_first_of("\r\n\x1A") == std::string_view::npos) return;
+    for (std::size_t i = from; i < out.size(); ++i)
+        if (out[i] == '\r' || out[i] == '\n' || out[i] == '\x1A') out[i] = ' ';
+}
+
+void valueLine(std::string& out, std::string_view text) {
+    appendValue(out, text);
+    out.append(kEol);
+}
+
 void numberLines(std::string& out, std::string_view tag, std::int16_t value) {
     if (value == 0) return;
     line(out, tag);
-    line(out, formatNumber(value));
+    char digits[8];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    line(out, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-void textLines(std::string& out, const FilmRecord& film, TextField field) {
+void textLines(std::string& out, const FilmRecord& film, TextField field, std::string_view tag) {
     if (!film.isPresent(field)) return;
-    for (const auto& t : kTextTags)
-        if (t.field == field) line(out, t.tag);
-    line(out, film.text(field));
+    line(out, tag);
+    valueLine(out, film.text(field));
 }
 
 void listLines(std::string& out, std::string_view tag, const FilmRecord& film, ListField list) {
@@ -71,7 +90,7 @@ void listLines(std::string& out, std::string_view tag, const FilmRecord& film, L
     line(out, tag);
     for (std::size_t i = 0; i < n; ++i) {
         out.push_back(' ');
-        line(out, film.listEntry(list, i));
+        valueLine(out, film.listEntry(list, i));
     }
 }
 
@@ -84,7 +103,7 @@ void forEachValueLine(LineReader& in, F&& f) {
 bool readWholeFile(const std::string& fileName, std::string& bytes) {
     std::FILE* file = std::fopen(fileName.c_str(), "rb");
     if (!file) return false;
-    struct stat st{};
+    struct stat st {};
     if (fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
         std::fclose(file);
         return false;
@@ -115,16 +134,25 @@ bool writeAll(int fd, std::string_view bytes) {
 void writeFilm(std::string& out, const FilmRecord& film) {
     numberLines(out, "*NR*", film.cassetteNumber);
     numberLines(out, "*RF*", film.position);
-    textLines(out, film, TextField::Title);
-    textLines(out, film, TextField::Producer);
-    textLines(out, film, TextField::Director);
+    textLines(out, film, TextField::Title, "*FT*");
+    textLines(out, film, TextField::Producer, "*PR*");
+    textLines(out, film, TextField::Director, "*RE*");
     listLines(out, "*KA*", film, ListField::Categories);
     if (film.actorCount() > 0) {
         line(out, "*SS*");
+        // The actor line form of formatActorLine, written in place.
         for (std::size_t i = 0; i < film.actorCount(); ++i) {
             ActorEntry a = film.actor(i);
             out.push_back(' ');
-            line(out, formatActorLine(a.name, a.role, a.isLead != 0));
+            appendValue(out, a.name);
+            if (!a.role.empty()) {
+                out.append(a.isLead ? " *(" : " (");
+                appendValue(out, a.role);
+                out.append(a.isLead ? ")*" : ")");
+            } else if (a.isLead) {
+                out.append(" *");
+            }
+            out.append(kEol);
         }
     }
     if (film.crewCount() > 0) {
@@ -132,13 +160,17 @@ void writeFilm(std::string& out, const FilmRecord& film) {
         for (std::size_t i = 0; i < film.crewCount(); ++i) {
             CrewEntry c = film.crewMember(i);
             out.push_back(' ');
-            line(out, formatCrewLine(c.profession, c.name));
+            if (!c.profession.empty()) {
+                appendValue(out, c.profession);
+                out.append(": ");
+            }
+            valueLine(out, c.name);
         }
     }
-    textLines(out, film, TextField::SoundType);
-    textLines(out, film, TextField::PictureFormat);
-    textLines(out, film, TextField::RecordingMode);
-    textLines(out, film, TextField::Country);
+    textLines(out, film, TextField::SoundType, "*TA*");
+    textLines(out, film, TextField::PictureFormat, "*BF*");
+    textLines(out, film, TextField::RecordingMode, "*SL*");
+    textLines(out, film, TextField::Country, "*LA*");
     numberLines(out, "*JA*", film.year);
     numberLines(out, "*LZ*", film.runningTime);
     listLines(out, "*DA*", film, ListField::Files);
@@ -159,13 +191,13 @@ bool readFilm(LineReader& in, FilmRecord& film) {
         } else if (current == "*SS*") {
             std::vector<ActorLine> actors;
             forEachValueLine(in, [&](std::string_view v) { actors.push_back(parseActorLine(v)); });
-            std::vector<ActorLine> reversed(actors.rbegin(), actors.rend());
-            film.addActors(reversed);
+            std::reverse(actors.begin(), actors.end());  // added in reverse file order
+            film.addActors(actors);
         } else if (current == "*MA*") {
             std::vector<CrewLine> crew;
             forEachValueLine(in, [&](std::string_view v) { crew.push_back(parseCrewLine(v)); });
-            std::vector<CrewLine> reversed(crew.rbegin(), crew.rend());
-            film.addCrewMembers(reversed);
+            std::reverse(crew.begin(), crew.end());
+            film.addCrewMembers(crew);
         } else {
             forEachValueLine(in, [](std::string_view) {});
         }
@@ -265,6 +297,24 @@ std::string databaseBytes(const FilmCollection& films) {
     return out;
 }
 
+namespace {
+
+// Creates a new file beside the target with the default permissions (the umask applies).
+int createTemporary(const std::filesystem::path& dir, const std::filesystem::path& target,
+                    std::string& name) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = (dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                       std::to_string(counter++) + ".tmp"))
+                   .string();
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
 bool saveDatabase(const FilmCollection& films, const std::string& fileName) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -274,34 +324,29 @@ bool saveDatabase(const FilmCollection& films, const std::string& fileName) {
         fs::path resolved = fs::canonical(target, ec);
         if (!ec) target = resolved;
     }
-    if (fs::is_directory(target, ec)) return false;
+    struct stat old {};
+    bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) return false;
+    // A database the user may not write stays as it is, even where the folder would allow
+    // replacing it.
+    if (exists && ::access(target.c_str(), W_OK) != 0) return false;
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
 
-    std::string tmpName = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(tmpName.data());
-    if (fd < 0) return false;
-
-    // The saved file keeps the permissions of the file it replaces.
-    struct stat old{};
-    mode_t mode;
-    if (::stat(target.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-
     std::string bytes = databaseBytes(films);
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    std::string tmpName;
+    int fd = createTemporary(dir, target, tmpName);
+    if (fd < 0) return false;
+    // The saved file keeps the permissions of the file it replaces.
+    bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) &&
+              ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(tmpName.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(tmpName.c_str());
         return false;
     }
-    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);  // best effort: makes the rename itself durable
         ::close(dirFd);

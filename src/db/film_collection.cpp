@@ -11,9 +11,8 @@ void FilmCollection::clear() {
 
 // First place whose film is not less than the title: binary search over the title order.
 std::size_t FilmCollection::titlePlace(std::string_view title) const {
-    auto it = std::partition_point(films_.begin(), films_.end(), [&](const auto& f) {
-        return titleLess(f->title(), title);
-    });
+    auto it = std::partition_point(films_.begin(), films_.end(),
+                                   [&](const auto& f) { return titleLess(f->title(), title); });
     return static_cast<std::size_t>(it - films_.begin());
 }
 
@@ -42,6 +41,12 @@ FilmRecord* FilmCollection::insertFilm(FilmRecord&& film) {
 
 bool FilmCollection::insertFilms(std::vector<FilmRecord>&& films) {
     if (films_.size() + films.size() > kMaxFilms) return false;
+    if (!inTitleOrder_) {
+        // Out of title order the walk from the head decides each place: insert one by one.
+        for (auto& film : films) insertAt(std::make_unique<FilmRecord>(std::move(film)));
+        films.clear();
+        return true;
+    }
     // Inserting one by one puts a film before every earlier film with the same title, so
     // the newest come first: reverse, then one stable sort keeps that order.
     std::vector<std::unique_ptr<FilmRecord>> added;
@@ -56,7 +61,6 @@ bool FilmCollection::insertFilms(std::vector<FilmRecord>&& films) {
         inTitleOrder_ = true;
         return true;
     }
-    if (!inTitleOrder_) sortByTitle();
     // New films go before existing films with the same title.
     std::vector<std::unique_ptr<FilmRecord>> merged;
     merged.reserve(films_.size() + added.size());
@@ -71,23 +75,24 @@ bool FilmCollection::insertFilms(std::vector<FilmRecord>&& films) {
 }
 
 void FilmCollection::removeFilm(const FilmRecord* film) {
-    auto it = std::find_if(films_.begin(), films_.end(),
-                           [&](const auto& f) { return f.get() == film; });
+    auto it =
+        std::find_if(films_.begin(), films_.end(), [&](const auto& f) { return f.get() == film; });
     if (it != films_.end()) films_.erase(it);
 }
 
 bool FilmCollection::contains(const FilmRecord* film) const {
-    return std::any_of(films_.begin(), films_.end(), [&](const auto& f) { return f.get() == film; });
+    return std::any_of(films_.begin(), films_.end(),
+                       [&](const auto& f) { return f.get() == film; });
 }
 
-FilmRecord* FilmCollection::findFilmAt(std::int16_t cassette, std::int16_t position) {
-    for (auto& f : films_)
+const FilmRecord* FilmCollection::findFilmAt(std::int16_t cassette, std::int16_t position) const {
+    for (const auto& f : films_)
         if (f->cassetteNumber == cassette && f->position == position) return f.get();
     return nullptr;
 }
 
-FilmRecord* FilmCollection::findFilmByTitle(std::string_view title) {
-    for (auto& f : films_)
+const FilmRecord* FilmCollection::findFilmByTitle(std::string_view title) const {
+    for (const auto& f : films_)
         if (f->title() == title) return f.get();
     return nullptr;
 }
@@ -147,18 +152,23 @@ void FilmCollection::deleteCassetteNumber(std::int16_t number) {
 
 void FilmCollection::renameActorInAll(std::string_view oldName, std::string_view newName) {
     if (oldName.empty() || newName.empty()) return;
-    for (auto& f : films_) f->renameActor(oldName, newName);
+    // Own copies: the texts may be views into a film that the renaming changes.
+    const std::string from(oldName), to(newName);
+    for (auto& f : films_) f->renameActor(from, to);
 }
 
 void FilmCollection::renameCrewNameInAll(std::string_view oldName, std::string_view newName) {
     if (oldName.empty() || newName.empty()) return;
-    for (auto& f : films_) f->renameCrewName(oldName, newName);
+    // Own copies: the texts may be views into a film that the renaming changes.
+    const std::string from(oldName), to(newName);
+    for (auto& f : films_) f->renameCrewName(from, to);
 }
 
 void FilmCollection::renameProfessionInAll(std::string_view oldProfession,
                                            std::string_view newProfession) {
     if (oldProfession.empty() || newProfession.empty()) return;
-    for (auto& f : films_) f->renameProfession(oldProfession, newProfession);
+    const std::string from(oldProfession), to(newProfession);
+    for (auto& f : films_) f->renameProfession(from, to);
 }
 
 std::int32_t FilmCollection::totalRunningTime() const {

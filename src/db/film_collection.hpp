@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "db/film_record.hpp"
@@ -48,12 +50,20 @@ public:
     }
     bool contains(const FilmRecord* film) const;
 
-    FilmRecord* findFilmAt(std::int16_t cassette, std::int16_t position);
-    bool isPositionTaken(std::int16_t cassette, std::int16_t position) {
+    // The first film in collection order with both numbers equal, or nullptr.
+    const FilmRecord* findFilmAt(std::int16_t cassette, std::int16_t position) const;
+    FilmRecord* findFilmAt(std::int16_t cassette, std::int16_t position) {
+        return const_cast<FilmRecord*>(std::as_const(*this).findFilmAt(cassette, position));
+    }
+    bool isPositionTaken(std::int16_t cassette, std::int16_t position) const {
         return findFilmAt(cassette, position) != nullptr;
     }
-    FilmRecord* findFilmByTitle(std::string_view title);
-    bool hasTitle(std::string_view title) { return findFilmByTitle(title) != nullptr; }
+    // The first film whose title is byte-equal (absent equals empty), or nullptr.
+    const FilmRecord* findFilmByTitle(std::string_view title) const;
+    FilmRecord* findFilmByTitle(std::string_view title) {
+        return const_cast<FilmRecord*>(std::as_const(*this).findFilmByTitle(title));
+    }
+    bool hasTitle(std::string_view title) const { return findFilmByTitle(title) != nullptr; }
 
     void sortByCassette();
     void sortByTitle();

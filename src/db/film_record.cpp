@@ -4,13 +4,40 @@
 
 namespace spulora {
 
+bool FilmRecord::inPool(std::string_view value) const {
+    const char* base = pool_.data();
+    return !value.empty() && value.data() >= base &&
+           value.data() + value.size() <= base + pool_.size();
+}
+
+// A text taken from this film (copying an actor's name, renaming to another field's text)
+// already lies in the pool: it is referred to in place, because appending could move the
+// pool under the caller's view.
 FilmRecord::Ref FilmRecord::store(std::string_view value) {
-    value = cut255(value);
-    Ref r;
-    r.offset = static_cast<std::uint32_t>(pool_.size());
-    r.length = static_cast<std::uint8_t>(value.size());
-    pool_.append(value);
-    return r;
+    return storePair(value, {}).first;
+}
+
+std::pair<FilmRecord::Ref, FilmRecord::Ref> FilmRecord::storePair(std::string_view a,
+                                                                  std::string_view b) {
+    a = cut255(a);
+    b = cut255(b);
+    Ref ra, rb;
+    ra.length = static_cast<std::uint8_t>(a.size());
+    rb.length = static_cast<std::uint8_t>(b.size());
+    bool aInside = inPool(a), bInside = inPool(b);
+    if (aInside) ra.offset = static_cast<std::uint32_t>(a.data() - pool_.data());
+    if (bInside) rb.offset = static_cast<std::uint32_t>(b.data() - pool_.data());
+    // Views into the pool are offsets now; outside texts stay valid while the pool grows.
+    pool_.reserve(pool_.size() + (aInside ? 0 : a.size()) + (bInside ? 0 : b.size()));
+    if (!aInside) {
+        ra.offset = static_cast<std::uint32_t>(pool_.size());
+        pool_.append(a);
+    }
+    if (!bInside) {
+        rb.offset = static_cast<std::uint32_t>(pool_.size());
+        pool_.append(b);
+    }
+    return {ra, rb};
 }
 
 // Once more than half of the pool is waste it is rewritten, so repeated edits and renames
@@ -44,7 +71,9 @@ void FilmRecord::compact() {
     wasted_ = 0;
 }
 
-void FilmRecord::clear() { *this = FilmRecord(); }
+void FilmRecord::clear() {
+    *this = FilmRecord();
+}
 
 void FilmRecord::assign(const FilmRecord& source) {
     if (&source == this) {
@@ -69,13 +98,17 @@ bool FilmRecord::isEmpty() const {
     return actors_.empty() && crew_.empty();
 }
 
-std::string_view FilmRecord::text(TextField field) const { return view(texts_[index(field)]); }
+std::string_view FilmRecord::text(TextField field) const {
+    return view(texts_[index(field)]);
+}
 
 void FilmRecord::setText(TextField field, std::string_view value) {
+    Ref fresh = store(value);  // before release: value may lie in the pool a compaction rewrites
+    fresh.flag = 1;
     Ref& t = texts_[index(field)];
-    release(t.length);
-    t = store(value);
-    t.flag = 1;
+    std::uint32_t old = t.length;
+    t = fresh;
+    release(old);
 }
 
 void FilmRecord::setTextOrAbsent(TextField field, std::string_view value) {
@@ -102,11 +135,13 @@ std::size_t FilmRecord::addActor(std::string_view name, std::string_view role, b
     std::size_t at = 0;
     while (at < actors_.size()) {
         const Pair& p = actors_[at];
-        bool pass = p.first.flag > lead || (p.first.flag == lead && nameLessOrEqual(view(p.first), name));
+        bool pass =
+            p.first.flag > lead || (p.first.flag == lead && nameLessOrEqual(view(p.first), name));
         if (!pass) break;
         ++at;
     }
-    Pair entry{store(name), store(role)};
+    auto [nameRef, roleRef] = storePair(name, role);
+    Pair entry{nameRef, roleRef};
     entry.first.flag = lead;
     actors_.insert(actors_.begin() + static_cast<std::ptrdiff_t>(at), entry);
     return at;
@@ -132,7 +167,8 @@ void FilmRecord::mergeSorted(std::vector<Pair>& list, std::vector<Pair>&& added,
     std::stable_sort(added.begin(), added.end(), cmp);
     std::vector<Pair> merged;
     merged.reserve(list.size() + added.size());
-    std::merge(list.begin(), list.end(), added.begin(), added.end(), std::back_inserter(merged), cmp);
+    std::merge(list.begin(), list.end(), added.begin(), added.end(), std::back_inserter(merged),
+               cmp);
     list = std::move(merged);
 }
 
@@ -171,8 +207,10 @@ void FilmRecord::removeActor(std::size_t i) {
     release(freed);
 }
 
-void FilmRecord::renameActor(std::string_view oldName, std::string_view newName) {
-    if (oldName == newName) return;
+void FilmRecord::renameActor(std::string_view oldNameView, std::string_view newNameView) {
+    if (oldNameView == newNameView) return;
+    // Own copies: the arguments may be texts of this film, which removing entries can move.
+    const std::string oldName(oldNameView), newName(newNameView);
     // Collect first: re-added entries may sort behind entries not yet visited.
     std::vector<std::pair<std::string, std::uint8_t>> renamed;
     for (std::size_t i = 0; i < actors_.size();) {
@@ -183,8 +221,7 @@ void FilmRecord::renameActor(std::string_view oldName, std::string_view newName)
             ++i;
         }
     }
-    std::string name(newName);
-    for (const auto& [role, lead] : renamed) addActor(name, role, lead != 0);
+    for (const auto& [role, lead] : renamed) addActor(newName, role, lead != 0);
 }
 
 std::size_t FilmRecord::addCrewMember(std::string_view profession, std::string_view name) {
@@ -198,7 +235,8 @@ std::size_t FilmRecord::addCrewMember(std::string_view profession, std::string_v
         if (!pass) break;
         ++at;
     }
-    crew_.insert(crew_.begin() + static_cast<std::ptrdiff_t>(at), Pair{store(profession), store(name)});
+    auto [professionRef, nameRef] = storePair(profession, name);
+    crew_.insert(crew_.begin() + static_cast<std::ptrdiff_t>(at), Pair{professionRef, nameRef});
     return at;
 }
 
@@ -217,8 +255,9 @@ void FilmRecord::removeCrewMember(std::size_t i) {
     release(freed);
 }
 
-void FilmRecord::renameCrewName(std::string_view oldName, std::string_view newName) {
-    if (oldName == newName) return;
+void FilmRecord::renameCrewName(std::string_view oldNameView, std::string_view newNameView) {
+    if (oldNameView == newNameView) return;
+    const std::string oldName(oldNameView), newName(newNameView);
     std::vector<std::string> professions;
     for (std::size_t i = 0; i < crew_.size();) {
         if (view(crew_[i].second) == oldName) {
@@ -228,12 +267,12 @@ void FilmRecord::renameCrewName(std::string_view oldName, std::string_view newNa
             ++i;
         }
     }
-    std::string name(newName);
-    for (const auto& profession : professions) addCrewMember(profession, name);
+    for (const auto& profession : professions) addCrewMember(profession, newName);
 }
 
-void FilmRecord::renameProfession(std::string_view oldProfession, std::string_view newProfession) {
-    if (oldProfession == newProfession) return;
+void FilmRecord::renameProfession(std::string_view oldView, std::string_view newView) {
+    if (oldView == newView) return;
+    const std::string oldProfession(oldView), newProfession(newView);
     std::vector<std::string> names;
     for (std::size_t i = 0; i < crew_.size();) {
         if (view(crew_[i].first) == oldProfession) {
@@ -243,8 +282,7 @@ void FilmRecord::renameProfession(std::string_view oldProfession, std::string_vi
             ++i;
         }
     }
-    std::string profession(newProfession);
-    for (const auto& name : names) addCrewMember(profession, name);
+    for (const auto& name : names) addCrewMember(newProfession, name);
 }
 
 void FilmRecord::shrinkToFit() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "db/text_helpers.hpp"
@@ -133,7 +134,9 @@ private:
     static std::size_t index(ListField f) { return static_cast<std::size_t>(f); }
 
     std::string_view view(const Ref& r) const { return {pool_.data() + r.offset, r.length}; }
+    bool inPool(std::string_view value) const;
     Ref store(std::string_view value);
+    std::pair<Ref, Ref> storePair(std::string_view a, std::string_view b);
     void release(std::uint32_t length);
     void compact();
     bool actorLess(const Pair& a, const Pair& b) const;
