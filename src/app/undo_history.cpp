@@ -55,7 +55,8 @@ void UndoHistory::clear() {
 std::vector<String255> historyLines(const UndoStack& stack) {
     std::vector<String255> lines;
     lines.reserve(stack.count());
-    for (const UndoEntry* e = stack.top(); e != nullptr; e = e->below()) lines.push_back(e->displayText());
+    for (const UndoEntry* e = stack.top(); e != nullptr; e = e->below())
+        lines.push_back(e->displayText());
     return lines;
 }
 

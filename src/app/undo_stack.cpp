@@ -4,15 +4,15 @@ namespace spulora {
 
 std::string_view undoKindWord(UndoKind kind) {
     switch (kind) {
-    case UndoKind::enter:
-        return "EINGEBEN";
-    case UndoKind::edit:
-        return "EDITIEREN";
-    case UndoKind::remove:
-        return "L\x99SCHEN";
-    case UndoKind::paste:
-        return "EINF\x9A"
-               "GEN";
+        case UndoKind::enter:
+            return "EINGEBEN";
+        case UndoKind::edit:
+            return "EDITIEREN";
+        case UndoKind::remove:
+            return "L\x99SCHEN";
+        case UndoKind::paste:
+            return "EINF\x9A"
+                   "GEN";
     }
     return {};
 }
@@ -26,7 +26,9 @@ String255 UndoEntry::displayText() const {
     return String255(cut255(text));
 }
 
-UndoStack::~UndoStack() { clear(); }
+UndoStack::~UndoStack() {
+    clear();
+}
 
 void UndoStack::pushChange(FilmRecord* currentFilm, std::unique_ptr<FilmRecord> savedFilm,
                            const FilmRecord* linkFilm, UndoKind kind) {

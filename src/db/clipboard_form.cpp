@@ -111,7 +111,8 @@ std::string filmsClipboardText(const std::vector<const FilmRecord*>& films) {
 }
 
 ClipboardLineReader::ClipboardLineReader(std::optional<std::string_view> text)
-    : hasText_(text.has_value()), lines_(text ? text->substr(0, text->find('\0')) : std::string_view{}) {}
+    : hasText_(text.has_value()),
+      lines_(text ? text->substr(0, text->find('\0')) : std::string_view{}) {}
 
 void readFilmLines(ClipboardLineReader& in, FilmRecord& film) {
     std::string_view current;

@@ -89,25 +89,26 @@ void selectFilms(FilmCollection& films, FilmSelection& result, bool matchCase,
 
     const TextMatcher matches(pattern, matchCase);
     switch (field.rule) {
-    case Rule::text:
-        appendIf(films, result, [&](const FilmRecord& f) { return matches(f.text(field.text)); });
-        break;
-    case Rule::actors:
-        appendIf(films, result, [&](const FilmRecord& f) {
-            for (std::size_t i = 0; i < f.actorCount(); ++i)
-                if (matches(f.actor(i).name)) return true;
-            return false;
-        });
-        break;
-    case Rule::crew:
-        appendIf(films, result, [&](const FilmRecord& f) {
-            for (std::size_t i = 0; i < f.crewCount(); ++i)
-                if (matches(f.crewMember(i).name)) return true;
-            return false;
-        });
-        break;
-    default:
-        break;
+        case Rule::text:
+            appendIf(films, result,
+                     [&](const FilmRecord& f) { return matches(f.text(field.text)); });
+            break;
+        case Rule::actors:
+            appendIf(films, result, [&](const FilmRecord& f) {
+                for (std::size_t i = 0; i < f.actorCount(); ++i)
+                    if (matches(f.actor(i).name)) return true;
+                return false;
+            });
+            break;
+        case Rule::crew:
+            appendIf(films, result, [&](const FilmRecord& f) {
+                for (std::size_t i = 0; i < f.crewCount(); ++i)
+                    if (matches(f.crewMember(i).name)) return true;
+                return false;
+            });
+            break;
+        default:
+            break;
     }
 }
 

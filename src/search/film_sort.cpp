@@ -7,7 +7,9 @@
 namespace spulora {
 namespace {
 
-int compareNumbers(std::int16_t a, std::int16_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int compareNumbers(std::int16_t a, std::int16_t b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 int compareTexts(const FilmRecord& a, const FilmRecord& b, TextField field) {
     return compareRaw(a.text(field), b.text(field));
@@ -17,24 +19,24 @@ int compareTexts(const FilmRecord& a, const FilmRecord& b, TextField field) {
 
 int compareFilms(const FilmRecord& a, const FilmRecord& b, SortKey key) {
     switch (key) {
-    case SortKey::byCassetteNumber:
-        return compareNumbers(a.cassetteNumber, b.cassetteNumber);
-    case SortKey::byPosition:
-        return compareNumbers(a.position, b.position);
-    case SortKey::byTitle:
-        return compareTexts(a, b, TextField::Title);
-    case SortKey::bySoundType:
-        return compareTexts(a, b, TextField::SoundType);
-    case SortKey::byPictureFormat:
-        return compareTexts(a, b, TextField::PictureFormat);
-    case SortKey::bySpLp:
-        return compareTexts(a, b, TextField::RecordingMode);
-    case SortKey::byCountry:
-        return compareTexts(a, b, TextField::Country);
-    case SortKey::byYear:
-        return compareNumbers(a.year, b.year);
-    case SortKey::byRunningTime:
-        return compareNumbers(a.runningTime, b.runningTime);
+        case SortKey::byCassetteNumber:
+            return compareNumbers(a.cassetteNumber, b.cassetteNumber);
+        case SortKey::byPosition:
+            return compareNumbers(a.position, b.position);
+        case SortKey::byTitle:
+            return compareTexts(a, b, TextField::Title);
+        case SortKey::bySoundType:
+            return compareTexts(a, b, TextField::SoundType);
+        case SortKey::byPictureFormat:
+            return compareTexts(a, b, TextField::PictureFormat);
+        case SortKey::bySpLp:
+            return compareTexts(a, b, TextField::RecordingMode);
+        case SortKey::byCountry:
+            return compareTexts(a, b, TextField::Country);
+        case SortKey::byYear:
+            return compareNumbers(a.year, b.year);
+        case SortKey::byRunningTime:
+            return compareNumbers(a.runningTime, b.runningTime);
     }
     return 0;
 }

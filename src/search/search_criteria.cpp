@@ -9,7 +9,9 @@
 namespace spulora {
 namespace {
 
-std::size_t slot(CriterionKind kind) { return static_cast<std::size_t>(kind); }
+std::size_t slot(CriterionKind kind) {
+    return static_cast<std::size_t>(kind);
+}
 
 struct TextCriterionField {
     TextField field;
@@ -142,7 +144,8 @@ bool SearchCriteria::matches(const FilmRecord& film, std::uint16_t filmCount) {
     for (std::size_t c = 0; c < p.categories.size(); ++c) {
         bool found = false;
         for (std::size_t i = 0; i < film.listSize(ListField::Categories) && !found; ++i)
-            found = containsFolded(film.listEntry(ListField::Categories, i), p.categories[c], upper);
+            found =
+                containsFolded(film.listEntry(ListField::Categories, i), p.categories[c], upper);
         record(CriterionKind::categories, c, found);
     }
     for (std::size_t a = 0; a < p.actors.size(); ++a) {
@@ -167,7 +170,9 @@ bool SearchCriteria::matches(const FilmRecord& film, std::uint16_t filmCount) {
     return result;
 }
 
-SearchCriteria createCriteria() { return SearchCriteria(); }
+SearchCriteria createCriteria() {
+    return SearchCriteria();
+}
 
 void searchFilms(FilmCollection& result, const FilmCollection& source, SearchCriteria& criteria) {
     result.clear();
@@ -186,8 +191,8 @@ std::vector<CriterionLine> describeCriteria(const SearchCriteria& criteria) {
         std::string text(keyword);
         text += value;
         const auto& lists = criteria.hitLists(kind);
-        lines.push_back({std::string(cut255(text)),
-                         element < lists.size() ? lists[element] : nullptr});
+        lines.push_back(
+            {std::string(cut255(text)), element < lists.size() ? lists[element] : nullptr});
     };
     auto numberLine = [&](std::string_view keyword, const String255& text, CriterionKind kind) {
         if (!text.empty()) add(keyword, text, kind, 0);
@@ -202,7 +207,8 @@ std::vector<CriterionLine> describeCriteria(const SearchCriteria& criteria) {
     textLine("PRODUZENT: ", TextField::Producer, CriterionKind::producer);
     textLine("REGIE: ", TextField::Director, CriterionKind::director);
     for (std::size_t i = 0; i < criteria.listSize(ListField::Categories); ++i)
-        add("KATEGORIE: ", criteria.listEntry(ListField::Categories, i), CriterionKind::categories, i);
+        add("KATEGORIE: ", criteria.listEntry(ListField::Categories, i), CriterionKind::categories,
+            i);
     for (std::size_t i = 0; i < criteria.actorCount(); ++i) {
         ActorEntry a = criteria.actor(i);
         std::string value(a.name);

@@ -1,0 +1,155 @@
+#include "db/clipboard_form.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace spulora {
+namespace {
+
+using namespace std::string_literals;
+
+FilmRecord fullFilm() {
+    FilmRecord f;
+    f.cassetteNumber = 12;
+    f.position = -2;
+    f.setText(TextField::Title,
+              "Die R\x81"
+              "ckkehr");  // ü
+    f.setText(TextField::Producer, "Ufa");
+    f.setText(TextField::Director, "Fritz Lang");
+    f.addCategory("Krimi");
+    f.addCategory("Drama");
+    f.addActor("Otto Lang", "Zeuge", false);
+    f.addActor("Eva Roth", "Kommissarin", true);
+    f.addActor("Karl Weber", "", true);
+    f.addCrewMember("Kamera", "Paul Kern");
+    f.addCrewMember("", "Hans Wolf");
+    f.setText(TextField::SoundType, "Mono");
+    f.setText(TextField::PictureFormat, "4:3");
+    f.setText(TextField::RecordingMode, "lp");
+    f.setText(TextField::Country, "Deutschland");
+    f.year = 1931;
+    f.runningTime = 117;
+    f.addFile("m.txt");
+    f.addPicture("m1.bmp");
+    f.addPicture("m2.bmp");
+    return f;
+}
+
+const std::string kFullFilmText =
+    "*NR*\r\n12\r\n*RF*\r\n-2\r\n*FT*\r\nDie R\x81"
+    "ckkehr\r\n*PR*\r\nUfa\r\n*RE*\r\nFritz Lang\r\n"
+    "*KA*\r\nKrimi\r\nDrama\r\n"
+    "*SS*\r\nEva Roth *(Kommissarin)*\r\nKarl Weber *\r\nOtto Lang (Zeuge)\r\n"
+    "*MA*\r\nHans Wolf\r\nKamera: Paul Kern\r\n"
+    "*TA*\r\nMono\r\n*BF*\r\n4:3\r\n*SL*\r\nlp\r\n*LA*\r\nDeutschland\r\n"
+    "*JA*\r\n1931\r\n*LZ*\r\n117\r\n*DA*\r\nm.txt\r\n*BI*\r\nm1.bmp\r\nm2.bmp";
+
+TEST(ClipboardForm, WritesOneFilmWithoutEnd) {
+    EXPECT_EQ(filmClipboardText(fullFilm()), kFullFilmText);
+    EXPECT_EQ(filmClipboardText(FilmRecord()), "");
+}
+
+TEST(ClipboardForm, WritesSeveralFilmsEachFollowedByEnd) {
+    FilmRecord a, b;
+    a.setText(TextField::Title, "A");
+    b.year = 1990;
+    EXPECT_EQ(filmsClipboardText({&a, &b}), "*FT*\r\nA\r\n*END*\r\n*JA*\r\n1990\r\n*END*");
+    EXPECT_EQ(filmsClipboardText({}), "");
+}
+
+TEST(ClipboardForm, WritesPresentEmptyTextsAndBlanksOutLineBreaks) {
+    FilmRecord f;
+    f.setText(TextField::Title, "");
+    f.setText(TextField::Country,
+              "a\rb\nc\x1A"
+              "d\0e"s);
+    EXPECT_EQ(filmClipboardText(f), "*FT*\r\n\r\n*LA*\r\na b c d e");
+}
+
+TEST(ClipboardForm, ReadsBackWhatItWrote) {
+    FilmRecord original = fullFilm();
+    std::vector<FilmRecord> one = readClipboardFilms(kFullFilmText);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0], original);
+
+    FilmRecord second;
+    second.setText(TextField::Title, "Zweiter");
+    std::vector<FilmRecord> two = readClipboardFilms(filmsClipboardText({&original, &second}));
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0], original);
+    EXPECT_EQ(two[1], second);
+}
+
+// Each text with the films it holds, each film written back in clipboard form.
+TEST(ClipboardForm, ReadsTexts) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> films;
+    } cases[] = {
+        {"supporting actor with role", "*SS*\r\nOtto Lang (Zeuge)", {"*SS*\r\nOtto Lang (Zeuge)"}},
+        {"blank and empty list lines are skipped",
+         "*KA*\r\nKrimi\r\n\r\n   \r\n  Drama  \r\n*FT*\r\nX",
+         {"*FT*\r\nX\r\n*KA*\r\nKrimi\r\nDrama"}},
+        {"prose gives no film", "Liebe Grüße,\r\nbis morgen", {}},
+        {"nothing at all", "", {}},
+        {"twice END gives one film", "*FT*\r\nA\r\n*END*\r\n*END*", {"*FT*\r\nA"}},
+        {"LF line ends",
+         "*FT*\nAlien\n*JA*\n1979\n*END*\n*FT*\nHeat\n",
+         {"*FT*\r\nAlien\r\n*JA*\r\n1979", "*FT*\r\nHeat"}},
+        {"CR line ends", "*FT*\rAlien\r*LZ*\r117", {"*FT*\r\nAlien\r\n*LZ*\r\n117"}},
+        {"values are trimmed",
+         "*FT*\r\n  Alien  \r\n*JA*\r\n 1979 ",
+         {"*FT*\r\nAlien\r\n*JA*\r\n1979"}},
+        {"blank value is absent, malformed number 0", "*FT*\r\n   \r\n*JA*\r\n19x9", {}},
+        {"zero byte ends the text", "*FT*\r\nA\0\r\n*FT*\r\nB"s, {"*FT*\r\nA"}},
+        {"unknown tags and stray lines skipped one by one",
+         "*XY*\r\nstray\r\n*FT*\r\nA\r\n*ZZ*\r\n*LA*\r\nD",
+         {"*FT*\r\nA\r\n*LA*\r\nD"}},
+        {"a value line may look like a tag", "*FT*\r\n*Batman*", {"*FT*\r\n*Batman*"}},
+        {"the tag that ends a list is handled",
+         "*KA*\r\nA\r\n*JA*\r\n1990\r\n*DA*\r\nf\r\n*END*",
+         {"*KA*\r\nA\r\n*JA*\r\n1990\r\n*DA*\r\nf"}},
+        {"list ended by a padded tag",
+         "*BI*\r\np\r\n  *RE*  \r\nLang",
+         {"*RE*\r\nLang\r\n*BI*\r\np"}},
+        {"crew in crew order, actors in text order for ties",
+         "*MA*\r\nKamera: Paul Kern\r\nHans Wolf\r\n*SS*\r\nOtto Lang (B)\r\nOtto Lang (A)",
+         {"*SS*\r\nOtto Lang (B)\r\nOtto Lang (A)\r\n*MA*\r\nHans Wolf\r\nKamera: Paul Kern"}},
+        {"film without END at the end of the text is kept",
+         "*FT*\r\nA\r\n*END*\r\n*FT*\r\nB",
+         {"*FT*\r\nA", "*FT*\r\nB"}},
+        {"tag at the very end", "*FT*", {}},
+        {"long line cut to 255",
+         "*FT*\r\n" + std::string(300, 'x'),
+         {"*FT*\r\n" + std::string(255, 'x')}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<FilmRecord> films = readClipboardFilms(c.text);
+        std::vector<std::string> written;
+        for (const auto& f : films) written.push_back(filmClipboardText(f));
+        EXPECT_EQ(written, c.films);
+    }
+}
+
+TEST(ClipboardForm, ReaderStopsAfterEndAndKnowsWhetherThereIsText) {
+    ClipboardLineReader none(std::nullopt);
+    EXPECT_FALSE(none.hasText());
+    EXPECT_TRUE(none.atEnd());
+
+    std::string text = "*FT*\r\nA\r\n*END*\r\nnext";
+    ClipboardLineReader in(text);
+    EXPECT_TRUE(in.hasText());
+    FilmRecord f;
+    readFilmLines(in, f);
+    EXPECT_EQ(f.title(), "A");
+    EXPECT_EQ(in.next(), "next");
+    EXPECT_TRUE(in.atEnd());
+}
+
+}  // namespace
+}  // namespace spulora
