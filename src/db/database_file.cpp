@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace spulora {
@@ -176,6 +177,12 @@ void writeFilm(std::string& out, const FilmRecord& film) {
     listLines(out, "*DA*", film, ListField::Files);
     listLines(out, "*BI*", film, ListField::Pictures);
     line(out, "*END*");
+}
+
+std::ostream& operator<<(std::ostream& os, const FilmRecord& film) {
+    std::string text;
+    writeFilm(text, film);
+    return os << text;
 }
 
 bool readFilm(LineReader& in, FilmRecord& film) {

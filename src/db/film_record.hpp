@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,6 +118,8 @@ public:
 
     // Same numbers, same texts with the same presence, same entries in the same order.
     friend bool operator==(const FilmRecord& a, const FilmRecord& b);
+    // The film in its database file form, for diagnostics and test failure messages.
+    friend std::ostream& operator<<(std::ostream& os, const FilmRecord& film);
 
 private:
     // A text in the pool. flag carries the presence of single texts and the lead mark of actors.

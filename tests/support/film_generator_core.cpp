@@ -3,6 +3,7 @@
 #include <iterator>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
 #include "db/database_file.hpp"
 
@@ -173,6 +174,11 @@ constexpr std::string_view kCountries[] = {"USA",
                                            "Schweden",
                                            "BRD"};
 
+// Equal in the person-name order (Karl Weber and Karl Weber Jr. are).
+bool sameKey(std::string_view a, std::string_view b) {
+    return nameLessOrEqual(a, b) && nameLessOrEqual(b, a);
+}
+
 std::string person(Random& r) {
     std::string name(r.pick(kFirstNames));
     name += ' ';
@@ -181,7 +187,11 @@ std::string person(Random& r) {
     return name;
 }
 
-FilmRecord makeFilm(Random& r, std::int16_t cassette, std::int16_t position) {
+// Titles are unique (a repeated one gets a sequel number): the loader gives films with
+// equal titles back in the reverse of their file order, and the generated collections
+// should survive a round trip as they are.
+FilmRecord makeFilm(Random& r, std::int16_t cassette, std::int16_t position,
+                    std::unordered_map<std::string, int>& titles) {
     FilmRecord f;
     f.cassetteNumber = cassette;
     f.position = position;
@@ -189,16 +199,33 @@ FilmRecord makeFilm(Random& r, std::int16_t cassette, std::int16_t position) {
     title += r.pick(kAdjectives);
     title += r.pick(kNouns);
     title += r.pick(kTails);
+    int seen = titles[title]++;
+    if (seen > 0) title += " " + std::to_string(seen + 1);
     f.setText(TextField::Title, title);
     if (r.chance(60)) f.setText(TextField::Producer, person(r));
     f.setText(TextField::Director, person(r));
     for (int n = r.between(0, 2); n > 0; --n) f.addCategory(r.pick(kCategories));
+    // No two entries of a film share a name, for the same reason: equal keys come back
+    // reversed.
     int actors = r.between(3, 7);
     for (int i = 0; i < actors; ++i) {
         bool lead = i < 2 && r.chance(70);
-        f.addActor(person(r), r.chance(45) ? r.pick(kRoles) : std::string_view{}, lead);
+        std::string name = person(r);
+        std::string_view role = r.chance(45) ? r.pick(kRoles) : std::string_view{};
+        bool taken = false;
+        for (std::size_t k = 0; k < f.actorCount(); ++k)
+            taken = taken || sameKey(f.actor(k).name, name);
+        if (!taken) f.addActor(name, role, lead);
     }
-    for (int n = r.between(0, 3); n > 0; --n) f.addCrewMember(r.pick(kProfessions), person(r));
+    for (int n = r.between(0, 3); n > 0; --n) {
+        std::string name = person(r);
+        std::string_view profession = r.pick(kProfessions);
+        bool taken = false;
+        for (std::size_t k = 0; k < f.crewCount(); ++k)
+            taken = taken || (f.crewMember(k).profession == profession &&
+                              sameKey(f.crewMember(k).name, name));
+        if (!taken) f.addCrewMember(profession, name);
+    }
     f.setText(TextField::SoundType, r.pick(kSounds));
     f.setText(TextField::PictureFormat, r.pick(kPictures));
     f.setText(TextField::RecordingMode, r.pick(kModes));
@@ -219,6 +246,7 @@ std::vector<FilmRecord> generateFilms(std::size_t count, std::uint64_t seed) {
     std::int16_t cassette = 0;
     int left = 0;
     std::int16_t position = 0;
+    std::unordered_map<std::string, int> titles;
     for (std::size_t i = 0; i < count; ++i) {
         if (left == 0) {
             cassette = static_cast<std::int16_t>(cassette == 32767 ? 1 : cassette + 1);
@@ -227,7 +255,7 @@ std::vector<FilmRecord> generateFilms(std::size_t count, std::uint64_t seed) {
         }
         --left;
         ++position;
-        films.push_back(makeFilm(r, cassette, position));
+        films.push_back(makeFilm(r, cassette, position, titles));
     }
     return films;
 }
