@@ -53,6 +53,20 @@ constexpr TextTag kTextTags[] = {
     {"*LA*", TextField::Country},
 };
 
+// The tags of the clipboard form. In a list only these end the list: a list value that
+// merely looks like a tag (a category "*Klassiker*" from a database file) stays a value,
+// so copying and pasting a film keeps it.
+bool isFilmTag(std::string_view line) {
+    if (!isTagShaped(line)) return false;
+    static constexpr std::string_view kOtherTags[] = {"*KA*", "*SS*", "*MA*", "*DA*", "*BI*",
+                                                      "*NR*", "*RF*", "*JA*", "*LZ*", kEndTag};
+    for (const auto& t : kTextTags)
+        if (t.tag == line) return true;
+    for (auto tag : kOtherTags)
+        if (tag == line) return true;
+    return false;
+}
+
 }  // namespace
 
 void writeFilmLines(const FilmRecord& film, std::vector<String255>& lines) {
@@ -117,12 +131,12 @@ ClipboardLineReader::ClipboardLineReader(std::optional<std::string_view> text)
 void readFilmLines(ClipboardLineReader& in, FilmRecord& film) {
     std::string_view current;
     bool pending = false;  // current is a tag that ended a list and still has to be handled
-    // The trimmed lines up to the next tag-shaped one, which becomes the pending line.
+    // The trimmed lines up to the next tag, which becomes the pending line.
     auto listValues = [&](auto&& add) {
         pending = false;
         while (!in.atEnd()) {
             std::string_view value = trimBlanks(in.next());
-            if (isTagShaped(value)) {
+            if (isFilmTag(value)) {
                 current = value;
                 pending = true;
                 return;

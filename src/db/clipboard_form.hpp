@@ -45,7 +45,8 @@ private:
 
 // Reads one film into film (expected empty) from the reader's line on, up to and including
 // the "*END*" that ends it, or to the end of the text. Values and list lines are trimmed;
-// empty list lines and lines that are no tag are skipped. Never fails.
+// empty list lines and lines outside a list that are no tag are skipped. A list ends at
+// the next tag of this form; other lines shaped like a tag are list values. Never fails.
 void readFilmLines(ClipboardLineReader& in, FilmRecord& film);
 
 // Every film of a clipboard text, in text order; films that read as empty are dropped.

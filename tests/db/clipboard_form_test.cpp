@@ -77,6 +77,9 @@ TEST(ClipboardForm, ReadsBackWhatItWrote) {
 
     FilmRecord second;
     second.setText(TextField::Title, "Zweiter");
+    second.addCategory("*Klassiker*");         // as database files may hold
+    second.addActor("", "Erz\x84hler", true);  // written " *(Erzähler)*"
+    second.addFile("*END*x");
     std::vector<FilmRecord> two = readClipboardFilms(filmsClipboardText({&original, &second}));
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[0], original);
@@ -110,6 +113,9 @@ TEST(ClipboardForm, ReadsTexts) {
          "*XY*\r\nstray\r\n*FT*\r\nA\r\n*ZZ*\r\n*LA*\r\nD",
          {"*FT*\r\nA\r\n*LA*\r\nD"}},
         {"a value line may look like a tag", "*FT*\r\n*Batman*", {"*FT*\r\n*Batman*"}},
+        {"a list value may look like a tag",
+         "*KA*\r\nKrimi\r\n *Klassiker* \r\nDrama\r\n*FT*\r\nX",
+         {"*FT*\r\nX\r\n*KA*\r\nKrimi\r\n*Klassiker*\r\nDrama"}},
         {"the tag that ends a list is handled",
          "*KA*\r\nA\r\n*JA*\r\n1990\r\n*DA*\r\nf\r\n*END*",
          {"*KA*\r\nA\r\n*JA*\r\n1990\r\n*DA*\r\nf"}},
