@@ -327,6 +327,7 @@ bool saveDatabase(const FilmCollection& films, const std::string& fileName) {
     std::error_code ec;
     // A link keeps pointing at the database: the file it names is the one replaced.
     fs::path target = fileName;
+    if (!target.has_filename()) return false;
     if (fs::is_symlink(target, ec)) {
         fs::path resolved = fs::canonical(target, ec);
         if (!ec) target = resolved;
