@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Helpers for the end-to-end tests; source it first. See e2e/README.md.
+set -euo pipefail
+
+: "${SPULORA_BIN:?SPULORA_BIN must name the program}"
+: "${SPULORA_SOURCE:?SPULORA_SOURCE must name the source tree}"
+E2E_TIMEOUT="${E2E_TIMEOUT:-20}"
+SPULORA_PID=""
+
+# A screenshot of the whole screen: NAME.png in the current folder.
+screenshot() {
+    import -window root "$PWD/$1.png" 2>/dev/null || true
+}
+
+fail() {
+    echo "e2e: $*" >&2
+    exit 1
+}
+
+_e2e_on_exit() {
+    local status=$?
+    if [ $status -ne 0 ]; then
+        screenshot failure
+        echo "e2e: failed (status $status); screen in $PWD/failure.png" >&2
+    fi
+    if [ -n "$SPULORA_PID" ] && kill -0 "$SPULORA_PID" 2>/dev/null; then
+        kill "$SPULORA_PID" 2>/dev/null || true
+    fi
+    exit $status
+}
+trap _e2e_on_exit EXIT
+
+# start_spulora [ARGS...]: the program in the background, its output in spulora.log.
+start_spulora() {
+    "$SPULORA_BIN" "$@" >spulora.log 2>&1 &
+    SPULORA_PID=$!
+}
+
+# Closes the main window with Alt+F4 and waits for the program to end (kills it after 10 s).
+# Returns the program's exit status.
+stop_spulora() {
+    [ -n "$SPULORA_PID" ] || return 0
+    local window
+    window=$(xdotool search --onlyvisible --pid "$SPULORA_PID" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && xdotool windowactivate --sync "$window" key alt+F4 2>/dev/null || true
+    local i
+    for i in $(seq 1 40); do
+        kill -0 "$SPULORA_PID" 2>/dev/null || break
+        sleep 0.25
+    done
+    if kill -0 "$SPULORA_PID" 2>/dev/null; then
+        kill "$SPULORA_PID" 2>/dev/null || true
+    fi
+    local status=0
+    wait "$SPULORA_PID" || status=$?
+    SPULORA_PID=""
+    return $status
+}
+
+# wait_for_window NAME [SECONDS]: prints the id of the first visible window whose title
+# matches NAME; fails when none appears in time.
+wait_for_window() {
+    local name="$1" limit="${2:-$E2E_TIMEOUT}" window="" i
+    for i in $(seq 1 $((limit * 4))); do
+        window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n1 || true)
+        if [ -n "$window" ]; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.25
+    done
+    fail "no window named '$name' after $limit s"
+}
+
+# expect_no_window NAME [SECONDS]: waits until no visible window's title matches NAME.
+expect_no_window() {
+    local name="$1" limit="${2:-$E2E_TIMEOUT}" i
+    for i in $(seq 1 $((limit * 4))); do
+        xdotool search --onlyvisible --name "$name" >/dev/null 2>&1 || return 0
+        sleep 0.25
+    done
+    fail "window '$name' still open after $limit s"
+}
+
+# send_keys WINDOW KEY...: activates the window, then sends each key.
+send_keys() {
+    local window="$1"
+    shift
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    local key
+    for key in "$@"; do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.15
+    done
+}
+
+# type_text WINDOW TEXT: types the text into the window's focused control.
+type_text() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+    xdotool type --delay 30 --clearmodifiers "$2"
+}
+
+clipboard_text() {
+    xclip -selection clipboard -o 2>/dev/null
+}
