@@ -20,7 +20,7 @@ TEST(SampleCollection, LoadsAndSavesUnchanged) {
     const FilmRecord* film = films.findFilmByTitle("Casablanca");
     ASSERT_NE(film, nullptr);
     EXPECT_EQ(film->year, 1942);
-    EXPECT_EQ(film->actor(0).name, "Humphrey Bogart");
+    EXPECT_EQ(film->actor(0).name, "Ingrid Bergman");  // leads by surname: Bergman, Bogart
     EXPECT_TRUE(films.hasTitle("Zw\x94lf Uhr mittags"));  // code page 850
 }
 
