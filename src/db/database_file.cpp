@@ -267,6 +267,10 @@ bool readFilmVft(LineReader& in, FilmRecord& film) {
 LoadResult loadDatabaseFile(FilmCollection& films, const std::string& fileName) {
     std::string bytes;
     if (!readWholeFile(fileName, bytes)) return LoadResult::CannotOpen;
+    return loadDatabaseBytes(films, bytes);
+}
+
+LoadResult loadDatabaseBytes(FilmCollection& films, std::string_view bytes) {
     LineReader in(bytes);
     std::string_view header = in.next();
     films.clear();

@@ -22,6 +22,8 @@ enum class LoadResult {
 
 // Reads a database file in any of its three formats into the collection.
 LoadResult loadDatabaseFile(FilmCollection& films, const std::string& fileName);
+// The same for a file's bytes held in memory (never CannotOpen).
+LoadResult loadDatabaseBytes(FilmCollection& films, std::string_view bytes);
 // True when the file had a known format and fit into the collection.
 bool loadDatabase(FilmCollection& films, const std::string& fileName);
 

@@ -1,0 +1,33 @@
+// Database files are outside input: any bytes, in any of the three formats, must load
+// without a crash, a hang or a leak, and what loaded must save and load again as as many
+// films.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "db/database_file.hpp"
+
+using namespace spulora;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    // The first byte picks a header, so that the fuzzer need not find one by itself.
+    static constexpr std::string_view kHeaders[] = {"", "*VF2*\r\n", "*VF1*\r\n", "*VFT*\r\n"};
+    std::string bytes(kHeaders[data[0] % 4]);
+    bytes.append(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    FilmCollection films;
+    LoadResult result = loadDatabaseBytes(films, bytes);
+    if (result != LoadResult::Loaded) {
+        if (!films.isEmpty()) __builtin_trap();
+        return 0;
+    }
+    if (films.size() > FilmCollection::kMaxFilms) __builtin_trap();
+
+    std::string saved = databaseBytes(films);
+    FilmCollection again;
+    if (loadDatabaseBytes(again, saved) != LoadResult::Loaded) __builtin_trap();
+    if (again.size() != films.size()) __builtin_trap();
+    return 0;
+}
