@@ -48,17 +48,16 @@ FieldRule findField(std::string_view keyword) {
 class TextMatcher {
 public:
     TextMatcher(std::string_view pattern, bool matchCase)
-        : pattern_(matchCase ? std::string(pattern) : toUpperGerman(pattern)),
-          table_(matchCase ? nullptr : upperGermanTable()) {}
+        : exact_(pattern), folded_(pattern, upperGermanTable()), matchCase_(matchCase) {}
 
     bool operator()(std::string_view text) const {
-        if (table_ == nullptr) return findSubtext(text, pattern_) != 0;
-        return containsFolded(text, pattern_, table_);
+        return matchCase_ ? findSubtext(text, exact_) != 0 : folded_.foundIn(text);
     }
 
 private:
-    std::string pattern_;
-    const std::uint8_t* table_;
+    std::string_view exact_;
+    FoldedPattern folded_;
+    bool matchCase_;
 };
 
 template <class Pred>

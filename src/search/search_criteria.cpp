@@ -1,5 +1,6 @@
 #include "search/search_criteria.hpp"
 
+#include <optional>
 #include <string>
 
 #include "db/folded_find.hpp"
@@ -39,14 +40,14 @@ struct SearchCriteria::Prepared {
         NumberCriterion criterion;
     };
     struct Actor {
-        std::string name;
+        FoldedPattern name;
         bool leadOnly = false;
     };
     Number cassetteNumber, position, year, runningTime;
-    std::string texts[std::size(kTextCriteria)];  // empty: no criterion
-    std::vector<std::string> categories;
+    std::vector<std::optional<FoldedPattern>> texts;  // per kTextCriteria; none: no criterion
+    std::vector<FoldedPattern> categories;
     std::vector<Actor> actors;
-    std::vector<std::string> crew;
+    std::vector<FoldedPattern> crew;
 };
 
 void SearchCriteria::assign(const SearchCriteria& source) {
@@ -73,11 +74,7 @@ void SearchCriteria::prepare(std::uint16_t filmCount) {
     resetHits();
     auto p = std::make_shared<Prepared>();
     const std::uint8_t* upper = upperNationalTable();
-    auto fold = [&](std::string_view text) {
-        std::string out(text);
-        for (char& c : out) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
-        return out;
-    };
+    auto fold = [&](std::string_view text) { return FoldedPattern(text, upper); };
     auto addHitList = [&](CriterionKind kind) {
         hits_[slot(kind)].push_back(std::make_shared<HitList>(filmCount));
     };
@@ -92,10 +89,11 @@ void SearchCriteria::prepare(std::uint16_t filmCount) {
     number(p->year, yearText, CriterionKind::year);
     number(p->runningTime, runningTimeText, CriterionKind::runningTime);
 
+    p->texts.resize(std::size(kTextCriteria));
     for (std::size_t i = 0; i < std::size(kTextCriteria); ++i) {
         std::string_view text = this->text(kTextCriteria[i].field);
         if (text.empty()) continue;
-        p->texts[i] = fold(text);
+        p->texts[i].emplace(fold(text));
         addHitList(kTextCriteria[i].kind);
     }
     for (std::size_t i = 0; i < listSize(ListField::Categories); ++i) {
@@ -116,7 +114,6 @@ void SearchCriteria::prepare(std::uint16_t filmCount) {
 bool SearchCriteria::matches(const FilmRecord& film, std::uint16_t filmCount) {
     if (!prepared_) prepare(filmCount);
     const Prepared& p = *prepared_;
-    const std::uint8_t* upper = upperNationalTable();
     bool result = true;
 
     auto record = [&](CriterionKind kind, std::size_t element, bool satisfied) {
@@ -132,9 +129,9 @@ bool SearchCriteria::matches(const FilmRecord& film, std::uint16_t filmCount) {
             record(kind, 0, n.criterion.accepts(value));
     };
     auto text = [&](std::size_t i) {
-        if (!p.texts[i].empty())
+        if (p.texts[i])
             record(kTextCriteria[i].kind, 0,
-                   containsFolded(film.text(kTextCriteria[i].field), p.texts[i], upper));
+                   p.texts[i]->foundIn(film.text(kTextCriteria[i].field)));
     };
 
     number(p.cassetteNumber, film.cassetteNumber, CriterionKind::cassetteNumber);
@@ -144,8 +141,7 @@ bool SearchCriteria::matches(const FilmRecord& film, std::uint16_t filmCount) {
     for (std::size_t c = 0; c < p.categories.size(); ++c) {
         bool found = false;
         for (std::size_t i = 0; i < film.listSize(ListField::Categories) && !found; ++i)
-            found =
-                containsFolded(film.listEntry(ListField::Categories, i), p.categories[c], upper);
+            found = p.categories[c].foundIn(film.listEntry(ListField::Categories, i));
         record(CriterionKind::categories, c, found);
     }
     for (std::size_t a = 0; a < p.actors.size(); ++a) {
@@ -153,14 +149,14 @@ bool SearchCriteria::matches(const FilmRecord& film, std::uint16_t filmCount) {
         for (std::size_t i = 0; i < film.actorCount() && !found; ++i) {
             ActorEntry e = film.actor(i);
             if (p.actors[a].leadOnly && e.isLead == 0) continue;
-            found = containsFolded(e.name, p.actors[a].name, upper);
+            found = p.actors[a].name.foundIn(e.name);
         }
         record(CriterionKind::actors, a, found);
     }
     for (std::size_t m = 0; m < p.crew.size(); ++m) {
         bool found = false;
         for (std::size_t i = 0; i < film.crewCount() && !found; ++i)
-            found = containsFolded(film.crewMember(i).name, p.crew[m], upper);
+            found = p.crew[m].foundIn(film.crewMember(i).name);
         record(CriterionKind::crew, m, found);
     }
 

@@ -1,0 +1,219 @@
+// Search, field filter and sort over generated collections, each beside the same query run
+// by SQLite (in memory, same process) on a table holding the same films. The target: our
+// search, filter and sort take at most half of SQLite's time.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "db/database_file.hpp"
+#include "db/field_filter.hpp"
+#include "db/film_collection.hpp"
+#include "search/film_sort.hpp"
+#include "search/search_criteria.hpp"
+#include "support/film_generator.hpp"
+
+namespace spulora {
+namespace {
+
+constexpr std::uint64_t kSeed = 4711;
+
+// The three queries, in both forms.
+constexpr const char* kSqlSearch =
+    "SELECT id, title FROM films f WHERE upper(title) LIKE '%NACHT%' "
+    "AND year BETWEEN 1970 AND 1989 AND EXISTS (SELECT 1 FROM actors a "
+    "WHERE a.film_id = f.id AND upper(a.name) LIKE '%WEBER%')";
+constexpr const char* kSqlSelect = "SELECT id, title FROM films WHERE upper(title) LIKE '%NACHT%'";
+constexpr const char* kSqlSort = "SELECT id, title FROM films ORDER BY year, title";
+
+SearchCriteria searchCriteria() {
+    SearchCriteria c;
+    c.setText(TextField::Title, "nacht");
+    c.yearText = "1970-1989";
+    c.addActor("weber", "", false);
+    return c;
+}
+
+void check(int rc, sqlite3* db, const char* what) {
+    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return;
+    std::fprintf(stderr, "SQLite %s: %s\n", what, sqlite3_errmsg(db));
+    std::abort();
+}
+
+void bindText(sqlite3_stmt* s, int column, std::string_view text) {
+    sqlite3_bind_text(s, column, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+// One collection of the given size, with its SQLite twin; rowids follow the collection's
+// title order, as the table is filled in that order.
+struct Data {
+    FilmCollection films;
+    FilmSelection all;
+    sqlite3* db = nullptr;
+
+    explicit Data(std::size_t count) {
+        // Loaded from its file, as the program holds a collection the user opened.
+        std::string path = "/tmp/search_bench_" + std::to_string(count) + ".VDB";
+        {
+            std::FILE* out = std::fopen(path.c_str(), "wb");
+            std::string bytes = testsupport::generateDatabaseBytes(count, kSeed);
+            std::fwrite(bytes.data(), 1, bytes.size(), out);
+            std::fclose(out);
+        }
+        if (!loadDatabase(films, path)) std::abort();
+        std::remove(path.c_str());
+        for (std::size_t i = 0; i < films.size(); ++i) all.push_back(&films.at(i));
+
+        check(sqlite3_open(":memory:", &db), db, "open");
+        check(sqlite3_exec(db,
+                           "CREATE TABLE films(id INTEGER PRIMARY KEY, cassette INTEGER, "
+                           "position INTEGER, title TEXT, producer TEXT, director TEXT, "
+                           "sound TEXT, picture TEXT, mode TEXT, country TEXT, year INTEGER, "
+                           "running INTEGER);"
+                           "CREATE TABLE actors(film_id INTEGER, name TEXT, role TEXT, "
+                           "lead INTEGER);"
+                           "BEGIN",
+                           nullptr, nullptr, nullptr),
+              db, "schema");
+        sqlite3_stmt* film = nullptr;
+        sqlite3_stmt* actor = nullptr;
+        check(sqlite3_prepare_v2(db, "INSERT INTO films VALUES(?,?,?,?,?,?,?,?,?,?,?,?)", -1,
+                                 &film, nullptr),
+              db, "prepare");
+        check(sqlite3_prepare_v2(db, "INSERT INTO actors VALUES(?,?,?,?)", -1, &actor, nullptr), db,
+              "prepare");
+        for (std::size_t i = 0; i < films.size(); ++i) {
+            const FilmRecord& f = films.at(i);
+            sqlite3_bind_int64(film, 1, static_cast<sqlite3_int64>(i + 1));
+            sqlite3_bind_int(film, 2, f.cassetteNumber);
+            sqlite3_bind_int(film, 3, f.position);
+            bindText(film, 4, f.title());
+            bindText(film, 5, f.producer());
+            bindText(film, 6, f.director());
+            bindText(film, 7, f.soundType());
+            bindText(film, 8, f.pictureFormat());
+            bindText(film, 9, f.recordingMode());
+            bindText(film, 10, f.country());
+            sqlite3_bind_int(film, 11, f.year);
+            sqlite3_bind_int(film, 12, f.runningTime);
+            check(sqlite3_step(film), db, "insert");
+            sqlite3_reset(film);
+            for (std::size_t a = 0; a < f.actorCount(); ++a) {
+                ActorEntry e = f.actor(a);
+                sqlite3_bind_int64(actor, 1, static_cast<sqlite3_int64>(i + 1));
+                bindText(actor, 2, e.name);
+                bindText(actor, 3, e.role);
+                sqlite3_bind_int(actor, 4, e.isLead);
+                check(sqlite3_step(actor), db, "insert");
+                sqlite3_reset(actor);
+            }
+        }
+        sqlite3_finalize(film);
+        sqlite3_finalize(actor);
+        check(sqlite3_exec(db, "COMMIT; CREATE INDEX actors_film ON actors(film_id); ANALYZE",
+                           nullptr, nullptr, nullptr),
+              db, "index");
+    }
+    ~Data() { sqlite3_close(db); }
+
+    // Runs a query to the end, reading each row as a caller would; returns the row count.
+    std::size_t runSql(const char* sql) const {
+        sqlite3_stmt* s = nullptr;
+        check(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), db, "prepare");
+        std::size_t rows = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_int64(s, 0));
+            benchmark::DoNotOptimize(sqlite3_column_text(s, 1));
+            ++rows;
+        }
+        sqlite3_finalize(s);
+        return rows;
+    }
+};
+
+Data& data(std::size_t count) {
+    static std::map<std::size_t, std::unique_ptr<Data>> cache;
+    auto& slot = cache[count];
+    if (!slot) slot = std::make_unique<Data>(count);
+    return *slot;
+}
+
+// Both sides must find the same films, or the comparison means nothing.
+bool sameCounts(benchmark::State& state, std::size_t ours, std::size_t sql) {
+    if (ours == sql) return true;
+    state.SkipWithError(("different results: " + std::to_string(ours) + " against " +
+                         std::to_string(sql))
+                            .c_str());
+    return false;
+}
+
+void BM_SearchFilms(benchmark::State& state) {
+    Data& d = data(static_cast<std::size_t>(state.range(0)));
+    SearchCriteria criteria = searchCriteria();
+    FilmCollection result;
+    for (auto _ : state) {
+        searchFilms(result, d.films, criteria);
+        benchmark::DoNotOptimize(result.size());
+    }
+    if (!sameCounts(state, result.size(), d.runSql(kSqlSearch))) return;
+    state.counters["found"] = static_cast<double>(result.size());
+}
+
+void BM_SearchFilmsSqlite(benchmark::State& state) {
+    Data& d = data(static_cast<std::size_t>(state.range(0)));
+    std::size_t rows = 0;
+    for (auto _ : state) rows = d.runSql(kSqlSearch);
+    state.counters["found"] = static_cast<double>(rows);
+}
+
+void BM_SelectFilms(benchmark::State& state) {
+    Data& d = data(static_cast<std::size_t>(state.range(0)));
+    FilmSelection selection;
+    for (auto _ : state) {
+        selection.clear();
+        selectFilms(d.films, selection, false, "nacht", "FILMTITEL");
+        benchmark::DoNotOptimize(selection.data());
+    }
+    if (!sameCounts(state, selection.size(), d.runSql(kSqlSelect))) return;
+    state.counters["found"] = static_cast<double>(selection.size());
+}
+
+void BM_SelectFilmsSqlite(benchmark::State& state) {
+    Data& d = data(static_cast<std::size_t>(state.range(0)));
+    std::size_t rows = 0;
+    for (auto _ : state) rows = d.runSql(kSqlSelect);
+    state.counters["found"] = static_cast<double>(rows);
+}
+
+// Sorts the title-ordered list of all films by year, then title.
+void BM_SortFilms(benchmark::State& state) {
+    Data& d = data(static_cast<std::size_t>(state.range(0)));
+    FilmSelection selection;
+    for (auto _ : state) {
+        selection = d.all;
+        sortFilms(selection, SortKey::byYear, SortKey::byTitle);
+        benchmark::DoNotOptimize(selection.data());
+    }
+}
+
+void BM_SortFilmsSqlite(benchmark::State& state) {
+    Data& d = data(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(d.runSql(kSqlSort));
+}
+
+#define SIZES Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_SearchFilms)->SIZES;
+BENCHMARK(BM_SearchFilmsSqlite)->SIZES;
+BENCHMARK(BM_SelectFilms)->SIZES;
+BENCHMARK(BM_SelectFilmsSqlite)->SIZES;
+BENCHMARK(BM_SortFilms)->SIZES;
+BENCHMARK(BM_SortFilmsSqlite)->SIZES;
+
+}  // namespace
+}  // namespace spulora
+
+BENCHMARK_MAIN();
