@@ -1,0 +1,43 @@
+#include "resources/dialog_templates.hpp"
+
+#include <map>
+#include <stdexcept>
+
+#include "resources/ids.hpp"
+
+namespace spulora::resources {
+
+const window::DialogTemplate& dialogTemplate(int id) {
+    static const std::map<int, const window::DialogTemplate*> byId = [] {
+        std::map<int, const window::DialogTemplate*> out;
+        for (const auto* table : {
+                 &messageDialogTemplates(),
+             }) {
+            for (const auto& entry : *table) {
+                if (!out.emplace(entry.id, &entry).second) {
+                    throw std::logic_error("dialog template " + std::to_string(entry.id) +
+                                           " defined twice");
+                }
+            }
+        }
+        return out;
+    }();
+    auto it = byId.find(id);
+    if (it == byId.end()) throw std::out_of_range("no dialog template " + std::to_string(id));
+    return *it->second;
+}
+
+window::DialogTemplate messageTemplate(int id, std::string line1, std::string line2,
+                                       std::vector<window::LayoutItem> buttons) {
+    using namespace window;
+    DialogTemplate out;
+    out.id = id;
+    out.body.push_back(tpl::staticText(ids::kMessageLine1, std::move(line1), wordBreak, 40));
+    if (!line2.empty()) {
+        out.body.push_back(tpl::staticText(ids::kMessageLine2, std::move(line2), wordBreak, 40));
+    }
+    out.buttons = std::move(buttons);
+    return out;
+}
+
+}  // namespace spulora::resources

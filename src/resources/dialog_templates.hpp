@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "window/dialog_template.hpp"
+
+// The program's dialog templates. Each part of the program keeps its templates in its own
+// table (dialog_templates_<part>.cpp) and lists that table in dialog_templates.cpp.
+namespace spulora::resources {
+
+// The template with that id; throws std::out_of_range for an id no table holds.
+const window::DialogTemplate& dialogTemplate(int id);
+
+// A message dialog: no title, one or two lines of text (statics 100 and 101; an empty second
+// line leaves 101 out) and a row of buttons.
+window::DialogTemplate messageTemplate(int id, std::string line1, std::string line2,
+                                       std::vector<window::LayoutItem> buttons);
+
+// The tables.
+const std::vector<window::DialogTemplate>& messageDialogTemplates();
+
+}  // namespace spulora::resources

@@ -1,0 +1,51 @@
+#include "db/cp850_literal.hpp"
+#include "resources/dialog_templates.hpp"
+#include "resources/ids.hpp"
+#include "resources/program_icon.hpp"
+
+// The about box and the message dialogs of the application shell.
+namespace spulora::resources {
+
+using namespace spulora::literals;
+using namespace window;
+
+const std::vector<DialogTemplate>& messageDialogTemplates() {
+    // Escape answers a message like its cancel-style button: the harmless choice.
+    static const std::vector<DialogTemplate> templates = [] {
+        auto ok = [] { return tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton); };
+        std::vector<DialogTemplate> out;
+        out.push_back(DialogTemplate{
+            ids::kAboutDialog,
+            "Programm Information",
+            {tpl::row({tpl::icon(ids::kAboutIcon, programIcon()),
+                       tpl::column({tpl::label("Spulora"),
+                                    tpl::label("Filmdatenbank für Videokassetten"_cp)})})},
+            {tpl::pushButton(ids::kOk, "~OK", defaultButton | cancelButton)}});
+        out.push_back(messageTemplate(
+            ids::kFilmNotFoundDialog, "Ausgewählter Film konnte nicht gefunden werden."_cp, "",
+            {tpl::pushButton(ids::kEnd, "~Ende", defaultButton | cancelButton),
+             tpl::pushButton(ids::kBack, "~Zurück"_cp)}));
+        out.push_back(messageTemplate(ids::kTitleExistsDialog,
+                                      "Warnung: Der Filmtitel existiert bereits.", "", {ok()}));
+        out.push_back(messageTemplate(ids::kPositionTakenDialog,
+                                      "Warnung: Die angegeben Position ist bereits belegt.", "",
+                                      {ok()}));
+        out.push_back(messageTemplate(ids::kLoadFailedDialog,
+                                      "Fehler: Die angegebene Datei konnte nicht geladen werden.",
+                                      "", {ok()}));
+        out.push_back(messageTemplate(
+            ids::kSaveFailedDialog, "Fehler: Die angegebene Datei konnte nicht gespeichert werden.",
+            "", {ok()}));
+        out.push_back(messageTemplate(ids::kPrinterFailedDialog,
+                                      "Fehler: Der Drucker konnte nicht initialisiert werden.", "",
+                                      {ok()}));
+        out.push_back(messageTemplate(ids::kDeleteAllFilmsDialog,
+                                      "Sollen wirklich alle Filme gelöscht werden ?"_cp, "",
+                                      {tpl::pushButton(ids::kYes, "~Ja", defaultButton),
+                                       tpl::pushButton(ids::kNo, "~Nein", cancelButton)}));
+        return out;
+    }();
+    return templates;
+}
+
+}  // namespace spulora::resources

@@ -1,0 +1,125 @@
+#pragma once
+
+// Every id of the program in one place: commands, dialog templates, controls used by more than
+// one dialog, resources and help panels. The values are those the program has always used
+// (settings, help files and test scripts rely on them); never change one.
+namespace spulora::ids {
+
+// ---- Controls shared by many dialogs ----
+inline constexpr int kOk = 200;            // "~Ok"
+inline constexpr int kEnd = 201;           // "~Ende"
+inline constexpr int kCancel = 203;        // "~Abbruch"
+inline constexpr int kYes = 207;           // "~Ja"
+inline constexpr int kNo = 208;            // "~Nein"
+inline constexpr int kBack = 212;          // "~Zurück"
+inline constexpr int kAll = 217;           // "~Alle"
+inline constexpr int kSort = 224;          // "~Sortieren"
+inline constexpr int kHelp = 12304;        // "~Hilfe": shows the dialog's help panel
+inline constexpr int kMessageLine1 = 100;  // first text line of a message dialog
+inline constexpr int kMessageLine2 = 101;  // second text line
+inline constexpr int kAboutIcon = 201;     // the program icon in dialog 1
+
+// ---- Dialog templates ----
+inline constexpr int kAboutDialog = 1;        // "Programm Information"
+inline constexpr int kSaveChangesDialog = 6;  // "... wurde modifiziert. Speichern ?"
+inline constexpr int kFilmNotFoundDialog = 9;
+inline constexpr int kTitleExistsDialog = 31;
+inline constexpr int kPositionTakenDialog = 32;
+inline constexpr int kLoadFailedDialog = 35;
+inline constexpr int kSaveFailedDialog = 53;
+inline constexpr int kPrinterFailedDialog = 55;
+inline constexpr int kDeleteAllFilmsDialog = 501;
+
+// File dialogs go through the modal runner like dialogs; test scripts answer them by these
+// ids. They are no templates, so they lie outside the template range.
+inline constexpr int kOpenFileDialog = 65001;  // "Datei öffnen"
+inline constexpr int kSaveFileDialog = 65002;  // "Datei speichern unter"
+
+// ---- Resources ----
+inline constexpr int kMainWindowResource = 5000;   // menu, accelerators, icon, help table
+inline constexpr int kTableWindowResource = 5001;  // table window icon
+inline constexpr int kTablePopupBesideRows = 5002;
+inline constexpr int kTablePopupOnCell = 5003;
+inline constexpr int kTablePopupOnNumber = 5004;
+
+// ---- Main menu commands ----
+inline constexpr int kFileMenu = 17100;
+inline constexpr int kCmdNew = 17101;
+inline constexpr int kCmdOpen = 17102;
+inline constexpr int kCmdSave = 17103;
+inline constexpr int kCmdSaveAs = 17104;
+inline constexpr int kCmdAutoMode = 17105;
+inline constexpr int kCmdBackupMode = 17106;
+inline constexpr int kCmdPrintList = 17107;
+inline constexpr int kCmdPrinterSetup = 17108;
+inline constexpr int kCmdExit = 12299;
+
+inline constexpr int kEditMenu = 17200;
+inline constexpr int kCmdUndo = 17201;
+inline constexpr int kCmdRedo = 17202;
+inline constexpr int kCmdEnterFilm = 17203;
+inline constexpr int kCmdEditFilm = 17204;
+inline constexpr int kCmdDeleteFilm = 17205;
+inline constexpr int kCmdCopyFilm = 17206;
+inline constexpr int kCmdPasteFilm = 17207;
+
+inline constexpr int kOutputMenu = 17300;
+inline constexpr int kCmdInformation = 17301;
+inline constexpr int kCmdShowFilm = 17302;
+inline constexpr int kCmdFilmList = 17303;
+inline constexpr int kCmdOccupancyList = 17304;
+inline constexpr int kCmdPrintFilm = 17305;
+inline constexpr int kCmdTable = 17306;
+
+inline constexpr int kDatabaseMenu = 17400;
+inline constexpr int kCmdSearch = 17401;
+inline constexpr int kCmdQueryNew = 17402;
+inline constexpr int kCmdQueryEdit = 17403;
+inline constexpr int kCmdQueryDelete = 17404;
+inline constexpr int kCmdQuery1 = 17405;  // to kCmdQuery1 + 3
+inline constexpr int kCmdQuery4 = 17408;
+
+inline constexpr int kAssistantsMenu = 17500;
+inline constexpr int kCmdNumbering = 17501;
+inline constexpr int kCmdActorAssistant = 17502;
+inline constexpr int kCmdCrewAssistant = 17503;
+
+inline constexpr int kSettingsMenu = 17600;
+inline constexpr int kDefaultsMenu = 17601;
+inline constexpr int kCmdDefaultsSound = 17602;
+inline constexpr int kCmdDefaultsPicture = 17603;
+inline constexpr int kCmdDefaultsCountry = 17604;
+inline constexpr int kToolbarMenu = 17610;
+inline constexpr int kCmdToolbarFile = 17611;  // to kCmdToolbarFile + 4 (Hilfe)
+inline constexpr int kCmdToolbarHelp = 17615;
+inline constexpr int kPrintoutMenu = 17620;
+inline constexpr int kCmdPrintoutFilm = 17621;
+inline constexpr int kCmdPrintoutFilmList = 17622;
+inline constexpr int kCmdPrintoutOccupancy = 17623;
+inline constexpr int kCmdTableSettings = 17630;
+
+inline constexpr int kHelpMenu = 17700;
+inline constexpr int kCmdAbout = 17703;
+
+// Window arrangement and help commands; the window layer handles them for the main window.
+inline constexpr int kWindowMenu = 17800;
+inline constexpr int kCmdTile = 12288;
+inline constexpr int kCmdCascade = 12289;
+inline constexpr int kCmdCloseWindow = 12290;
+inline constexpr int kCmdCloseAllWindows = 12291;
+inline constexpr int kCmdNextWindow = 12292;
+inline constexpr int kCmdPreviousWindow = 12323;
+inline constexpr int kCmdHelpOnHelp = 12308;
+inline constexpr int kCmdExtendedHelp = 12309;
+inline constexpr int kCmdHelpIndex = 12311;
+inline constexpr int kCmdHelpContents = 12312;
+
+// The status-line hint shown while no menu item is highlighted (empty text).
+inline constexpr int kNoMenuHint = 65535;
+
+// ---- Help panels ----
+inline constexpr int kHelpOnHelpPanel = 100;
+inline constexpr int kExtendedHelpPanel = 1000;    // the main window's extended help
+inline constexpr int kDialogHelpPanelBase = 6000;  // + dialog id; dialog 40: 6023; 1000: 7000
+
+}  // namespace spulora::ids

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "window/geometry.hpp"
+#include "window/image.hpp"
+#include "window/paint_surface.hpp"
+#include "window/window.hpp"
+
+// A child window on the frame's desktop: a client area painted by the program (bottom-left
+// origin), optional scroll bars, mouse clicks. Put it on the desktop with Desktop::add, which
+// owns it from then on and destroys it when it is closed.
+namespace spulora::window {
+
+namespace detail {
+struct ChildAccess;
+}
+
+enum class Orientation { vertical, horizontal };
+
+enum class ScrollAction {
+    lineBack,        // line up / line left
+    lineForward,     // line down / line right
+    pageBack,        // page up / page left
+    pageForward,     // page down / page right
+    sliderTracking,  // the slider is being dragged
+    sliderReleased,  // the slider was let go at a position
+};
+
+class FrameWindow;
+
+class ChildWindow : public Window {
+public:
+    struct Impl;  // the window layer's side, opaque to the program
+
+    explicit ChildWindow(std::string_view title, bool withScrollBars = true);
+    ~ChildWindow() override;
+
+    Size clientSize() const;
+    void invalidate();  // repaint the whole client area
+    // Moves the present picture by dx to the right and dy upwards; only the uncovered strip is
+    // repainted.
+    void scrollContents(int dx, int dy);
+    // Scroll bar range 0 to 100: the slider at `position` percent, its length showing `visible`
+    // of `total`.
+    void setScrollBar(Orientation which, int position, int visible, int total);
+    int scrollBarPosition(Orientation which) const;
+    void setIcon(const Image& image);
+    void close();  // as the close control does: asks onCloseQuery first
+
+protected:
+    virtual void onPaint(PaintSurface& surface) {}
+    virtual void onSize(Size client) {}
+    // `position` is the slider's position (0 to 100) after the action.
+    virtual void onScroll(Orientation which, ScrollAction action, int position) {}
+    virtual void onMouseClick(MouseButton button, Point at) {}
+    virtual bool onCloseQuery() { return true; }
+
+private:
+    friend struct detail::ChildAccess;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace spulora::window

@@ -1,0 +1,280 @@
+#include "window/window_probe.hpp"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+
+#include "window/frame_impl.hpp"
+#include "window/qt_menu.hpp"
+#include "window/qt_support.hpp"
+#include "window/scripted_user.hpp"
+
+namespace spulora::window {
+namespace {
+
+QMainWindow* mainOf(FrameWindow& frame) {
+    return static_cast<QMainWindow*>(detail::WindowAccess::widget(&frame));
+}
+
+QAction* actionOf(FrameWindow& frame, int id) {
+    return findQtAction(mainOf(frame)->menuBar()->actions(), id);
+}
+
+// The menus that hold `target`, outermost first.
+bool menuPath(const QList<QAction*>& actions, QAction* target, std::vector<QAction*>& path) {
+    for (QAction* action : actions) {
+        if (action == target) return true;
+        if (QMenu* sub = action->menu()) {
+            path.push_back(action);
+            if (menuPath(sub->actions(), target, path)) return true;
+            path.pop_back();
+        }
+    }
+    return false;
+}
+
+QPushButton* toolButton(FrameWindow& frame, int command) {
+    for (QPushButton* button : mainOf(frame)->findChildren<QPushButton*>()) {
+        if (button->property("spuloraCommand").toInt() == command) return button;
+    }
+    reportScriptFailure("no tool button for command " + std::to_string(command));
+    return nullptr;
+}
+
+void settle() {
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+FrameProbe::FrameProbe(FrameWindow& frame) : frame_(&frame) {
+    QMainWindow* widget = mainOf(frame);
+    if (!widget->isVisible()) widget->show();
+    widget->activateWindow();
+    settle();
+}
+
+void FrameProbe::key(KeyEvent key) {
+    QMainWindow* widget = mainOf(*frame_);
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr || target->window() != widget) target = widget;
+    int code = toQtKey(key);
+    auto qtKey = static_cast<Qt::Key>(code & ~Qt::KeyboardModifierMask);
+    auto mods = static_cast<Qt::KeyboardModifiers>(code & Qt::KeyboardModifierMask);
+    if (key.key == VirtualKey::none && key.character >= 'a' && key.character <= 'z') {
+        QTest::keyClick(target, key.character, mods);
+    } else {
+        QTest::keyClick(target, qtKey, mods);
+    }
+    settle();
+}
+
+void FrameProbe::chooseMenu(int id) {
+    QAction* action = actionOf(*frame_, id);
+    if (action == nullptr) {
+        reportScriptFailure("the menu has no item " + std::to_string(id));
+        return;
+    }
+    action->trigger();
+    settle();
+}
+
+void FrameProbe::highlightMenu(int id) {
+    QAction* action = actionOf(*frame_, id);
+    if (action == nullptr) {
+        reportScriptFailure("the menu has no item " + std::to_string(id));
+        return;
+    }
+    QMenuBar* bar = mainOf(*frame_)->menuBar();
+    std::vector<QAction*> path;
+    menuPath(bar->actions(), action, path);
+    if (path.empty()) {
+        bar->setActiveAction(action);  // a menu title
+    } else {
+        bar->setActiveAction(path.front());
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            path[i - 1]->menu()->setActiveAction(path[i]);
+            path[i]->menu()->popup(path[i - 1]->menu()->actionGeometry(path[i]).topRight() +
+                                   path[i - 1]->menu()->pos());
+        }
+        path.back()->menu()->setActiveAction(action);
+    }
+    settle();
+}
+
+void FrameProbe::closeMenus() {
+    for (int guard = 0; guard < 10 && QApplication::activePopupWidget() != nullptr; ++guard) {
+        QApplication::activePopupWidget()->close();
+        settle();
+    }
+    settle();
+}
+
+bool FrameProbe::isMenuOpen() const {
+    return QApplication::activePopupWidget() != nullptr;
+}
+
+bool FrameProbe::hasMenuItem(int id) const {
+    return actionOf(*frame_, id) != nullptr;
+}
+
+bool FrameProbe::isMenuEnabled(int id) const {
+    QAction* action = actionOf(*frame_, id);
+    return action != nullptr && action->isEnabled();
+}
+
+bool FrameProbe::isMenuChecked(int id) const {
+    return frame_->isCommandChecked(id);
+}
+
+std::string FrameProbe::menuText(int id) const {
+    QAction* action = actionOf(*frame_, id);
+    return action == nullptr ? std::string() : fromQtMnemonic(action->text().section(u'\t', 0, 0));
+}
+
+void FrameProbe::pressToolButton(int command) {
+    if (QPushButton* button = toolButton(*frame_, command)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+}
+
+void FrameProbe::holdToolButton(int command) {
+    if (QPushButton* button = toolButton(*frame_, command))
+        QTest::mousePress(button, Qt::LeftButton);
+}
+
+void FrameProbe::releaseToolButton(int command) {
+    if (QPushButton* button = toolButton(*frame_, command)) {
+        QTest::mouseRelease(button, Qt::LeftButton);
+        settle();
+    }
+}
+
+std::vector<int> FrameProbe::toolButtons() const {
+    std::vector<QPushButton*> buttons;
+    for (QPushButton* button : mainOf(*frame_)->findChildren<QPushButton*>()) {
+        if (button->property("spuloraCommand").isValid()) buttons.push_back(button);
+    }
+    std::sort(buttons.begin(), buttons.end(),
+              [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+    std::vector<int> out;
+    for (QPushButton* button : buttons) out.push_back(button->property("spuloraCommand").toInt());
+    return out;
+}
+
+Rect FrameProbe::toolButtonPlace(int command) const {
+    QPushButton* button = toolButton(*frame_, command);
+    if (button == nullptr) return {};
+    QRect r = button->geometry();
+    int barHeight = button->parentWidget()->height();
+    return {r.x(), barHeight - r.y() - r.height(), r.width(), r.height()};
+}
+
+bool FrameProbe::isToolButtonEnabled(int command) const {
+    QPushButton* button = toolButton(*frame_, command);
+    return button != nullptr && button->isEnabled();
+}
+
+std::string FrameProbe::statusText() const {
+    return frame_->statusText();
+}
+
+std::vector<std::string> FrameProbe::childTitles() const {
+    std::vector<std::string> out;
+    for (ChildWindow* child : frame_->desktop().children()) out.push_back(child->title());
+    return out;
+}
+
+std::string FrameProbe::activeChildTitle() const {
+    ChildWindow* child = frame_->desktop().active();
+    return child == nullptr ? std::string() : child->title();
+}
+
+void FrameProbe::saveImage(const std::string& fileName) const {
+    mainOf(*frame_)->grab().save(QString::fromStdString(fileName), "PNG");
+}
+
+// ---- ChildWindowProbe ----
+
+ChildWindowProbe::ChildWindowProbe(ChildWindow& child) : child_(&child) {}
+
+void ChildWindowProbe::click(MouseButton button, Point at) {
+    QWidget* canvas = detail::ChildAccess::canvas(*child_);
+    Qt::MouseButton qtButton = button == MouseButton::right    ? Qt::RightButton
+                               : button == MouseButton::middle ? Qt::MiddleButton
+                                                               : Qt::LeftButton;
+    QTest::mouseClick(canvas, qtButton, Qt::NoModifier, QPoint(at.x, canvas->height() - 1 - at.y));
+    settle();
+}
+
+void ChildWindowProbe::scroll(Orientation which, ScrollAction action) {
+    QScrollBar* bar = detail::ChildAccess::scrollBar(*child_, which);
+    if (bar == nullptr) {
+        reportScriptFailure("the child window has no scroll bars");
+        return;
+    }
+    switch (action) {
+        case ScrollAction::lineBack:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case ScrollAction::lineForward:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case ScrollAction::pageBack:
+            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            break;
+        case ScrollAction::pageForward:
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            break;
+        case ScrollAction::sliderTracking:
+        case ScrollAction::sliderReleased:
+            reportScriptFailure("use releaseSlider to move the slider");
+            break;
+    }
+    settle();
+}
+
+void ChildWindowProbe::releaseSlider(Orientation which, int position) {
+    QScrollBar* bar = detail::ChildAccess::scrollBar(*child_, which);
+    if (bar == nullptr) {
+        reportScriptFailure("the child window has no scroll bars");
+        return;
+    }
+    bar->setSliderDown(true);
+    bar->setSliderPosition(position);
+    bar->setSliderDown(false);
+    settle();
+}
+
+int ChildWindowProbe::scrollPosition(Orientation which) const {
+    return child_->scrollBarPosition(which);
+}
+
+int ChildWindowProbe::scrollVisiblePercent(Orientation which) const {
+    QScrollBar* bar = detail::ChildAccess::scrollBar(*child_, which);
+    return bar == nullptr ? 0 : bar->pageStep();
+}
+
+void ChildWindowProbe::resizeClient(Size size) {
+    QWidget* canvas = detail::ChildAccess::canvas(*child_);
+    QWidget* outer = detail::ChildAccess::subWindow(*child_);
+    if (outer == nullptr) outer = detail::ChildAccess::content(*child_);
+    QSize delta = QSize(size.width, size.height) - canvas->size();
+    outer->resize(outer->size() + delta);
+    settle();
+}
+
+void ChildWindowProbe::paintNow() {
+    detail::ChildAccess::canvas(*child_)->repaint();
+}
+
+void ChildWindowProbe::saveImage(const std::string& fileName) const {
+    detail::ChildAccess::content(*child_)->grab().save(QString::fromStdString(fileName), "PNG");
+}
+
+}  // namespace spulora::window

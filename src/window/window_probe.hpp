@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "window/child_window.hpp"
+#include "window/frame_window.hpp"
+#include "window/geometry.hpp"
+
+// Test drivers for the frame and its child windows, acting on the real widgets as a person
+// would: keys, menus, tool buttons, clicks and scroll bars. Dialogs, file dialogs and pop-up
+// menus opened by these actions are answered by the installed ScriptedUser.
+namespace spulora::window {
+
+class FrameProbe {
+public:
+    explicit FrameProbe(FrameWindow& frame);
+
+    // A key pressed while the frame (not a dialog) is active; accelerators act on it.
+    void key(KeyEvent key);
+    // Clicks the menu item; a disabled item does nothing.
+    void chooseMenu(int id);
+    // Opens the menus down to the item and highlights it, as moving the mouse there does.
+    void highlightMenu(int id);
+    void closeMenus();
+    bool isMenuOpen() const;
+    bool hasMenuItem(int id) const;
+    bool isMenuEnabled(int id) const;
+    bool isMenuChecked(int id) const;
+    std::string menuText(int id) const;  // as given, with "~"; the accelerator text left out
+
+    void pressToolButton(int command);        // left button down and up
+    void holdToolButton(int command);         // left button down
+    void releaseToolButton(int command);      // left button up
+    std::vector<int> toolButtons() const;     // their commands, from left to right
+    Rect toolButtonPlace(int command) const;  // from the top bar's bottom-left corner
+    bool isToolButtonEnabled(int command) const;
+
+    std::string statusText() const;
+    std::vector<std::string> childTitles() const;  // in desktop order
+    std::string activeChildTitle() const;
+
+    void saveImage(const std::string& fileName) const;
+
+private:
+    FrameWindow* frame_;
+};
+
+class ChildWindowProbe {
+public:
+    explicit ChildWindowProbe(ChildWindow& child);
+
+    void click(MouseButton button, Point at);             // client coordinates, bottom-left origin
+    void scroll(Orientation which, ScrollAction action);  // arrows and page areas
+    void releaseSlider(Orientation which, int position);  // drag the slider there, let go
+    int scrollPosition(Orientation which) const;
+    int scrollVisiblePercent(Orientation which) const;  // the slider's length, 1 to 100
+    void resizeClient(Size size);
+    void paintNow();
+    void saveImage(const std::string& fileName) const;
+
+private:
+    ChildWindow* child_;
+};
+
+}  // namespace spulora::window

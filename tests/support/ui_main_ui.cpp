@@ -1,0 +1,19 @@
+// The main of ui_tests: one application object on the offscreen platform for all tests, and
+// script failures of the scripted user reported as test failures.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "window/application.hpp"
+#include "window/scripted_user.hpp"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Dialog tests need no display; the test runner sets the same.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    spulora::window::Application application(argc, argv, "Spulora");
+    spulora::window::setScriptFailureHandler(
+        [](const std::string& message) { ADD_FAILURE() << "scripted user: " << message; });
+    return RUN_ALL_TESTS();
+}
