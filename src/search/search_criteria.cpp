@@ -1,7 +1,6 @@
 #include "search/search_criteria.hpp"
 
 #include <optional>
-#include <string>
 
 #include "db/folded_find.hpp"
 #include "db/text_helpers.hpp"
@@ -44,7 +43,7 @@ struct SearchCriteria::Prepared {
         bool leadOnly = false;
     };
     Number cassetteNumber, position, year, runningTime;
-    std::vector<std::optional<FoldedPattern>> texts;  // per kTextCriteria; none: no criterion
+    std::optional<FoldedPattern> texts[std::size(kTextCriteria)];  // none: no criterion
     std::vector<FoldedPattern> categories;
     std::vector<Actor> actors;
     std::vector<FoldedPattern> crew;
@@ -89,7 +88,6 @@ void SearchCriteria::prepare(std::uint16_t filmCount) {
     number(p->year, yearText, CriterionKind::year);
     number(p->runningTime, runningTimeText, CriterionKind::runningTime);
 
-    p->texts.resize(std::size(kTextCriteria));
     for (std::size_t i = 0; i < std::size(kTextCriteria); ++i) {
         std::string_view text = this->text(kTextCriteria[i].field);
         if (text.empty()) continue;
