@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -57,6 +58,13 @@ void sendCharacter(QWidget* target, const QString& text) {
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
     QApplication::sendEvent(target, &release);
+}
+
+// The second click of a double click; the first has done its work already.
+void sendDoubleClick(QWidget* target, QPoint at) {
+    QMouseEvent event(QEvent::MouseButtonDblClick, at, target->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
 }
 
 }  // namespace
@@ -242,12 +250,15 @@ void DialogProbe::doubleClick(int id, int line) {
                                 " has no line " + std::to_string(line));
             return;
         }
+        // The first click of the two selects the line.
+        select(id, line);
+        if (top_->isDismissed()) return;
+        list->doItemsLayout();
         list->scrollToItem(list->item(line));
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           list->visualItemRect(list->item(line)).center());
+        sendDoubleClick(list->viewport(), list->visualItemRect(list->item(line)).center());
         return;
     }
-    QTest::mouseDClick(e.widget, Qt::LeftButton);
+    sendDoubleClick(e.widget, e.widget->rect().center());
 }
 
 void DialogProbe::rightClick(int id) {
