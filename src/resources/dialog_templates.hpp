@@ -19,5 +19,6 @@ window::DialogTemplate messageTemplate(int id, std::string line1, std::string li
 
 // The tables.
 const std::vector<window::DialogTemplate>& messageDialogTemplates();
+const std::vector<window::DialogTemplate>& selectionDialogTemplates();
 
 }  // namespace spulora::resources

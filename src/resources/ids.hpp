@@ -30,6 +30,29 @@ inline constexpr int kSaveFailedDialog = 53;
 inline constexpr int kPrinterFailedDialog = 55;
 inline constexpr int kDeleteAllFilmsDialog = 501;
 
+// ---- Film selection and sort dialogs ----
+inline constexpr int kSortDialog = 52;             // "Sortierkriterien"
+inline constexpr int kPreselectionDialog = 307;    // field and criterion; title set by the caller
+inline constexpr int kShowFilmsDialog = 402;       // "Filme anzeigen"
+inline constexpr int kEditFilmsDialog = 403;       // "Filme editieren"
+inline constexpr int kDeleteFilmsDialog = 404;     // "Filme löschen"
+inline constexpr int kCopyFilmsDialog = 405;       // "Filme kopieren"
+inline constexpr int kPasteFilmsDialog = 406;      // "Filme einfügen"
+inline constexpr int kPrintFilmsDialog = 407;      // "Filme drucken"
+inline constexpr int kFilmList = 100;              // list of titles in 402 to 407 and 33
+inline constexpr int kPasteUnchanged = 101;        // 406: "Filme ohne Änderung einfügen"
+inline constexpr int kShowButton = 202;            // "~Anzeigen"
+inline constexpr int kDeleteButton = 204;          // "~Löschen"
+inline constexpr int kEditButton = 205;            // "E~ditieren"
+inline constexpr int kPasteButton = 210;           // "E~infügen"
+inline constexpr int kCopyButton = 214;            // "~Kopieren"
+inline constexpr int kPrintButton = 218;           // "~Drucken"
+inline constexpr int kPreselectionField = 102;     // 307: drop-down list of field names
+inline constexpr int kPreselectionCriterion = 103;  // 307: entry, 40 characters
+inline constexpr int kPreselectionMatchCase = 104;  // 307: "Groß- und Kleinschreibung beachten"
+inline constexpr int kSortGroup1 = 100;            // 52: "1. Kriterium", radios 101 to 109
+inline constexpr int kSortGroup2 = 120;            // 52: "2. Kriterium", radios 121 to 129
+
 // File dialogs go through the modal runner like dialogs; test scripts answer them by these
 // ids. They are no templates, so they lie outside the template range.
 inline constexpr int kOpenFileDialog = 65001;  // "Datei öffnen"

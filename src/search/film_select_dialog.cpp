@@ -1,0 +1,107 @@
+#include "search/film_select_dialog.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "resources/dialog_templates.hpp"
+#include "resources/ids.hpp"
+#include "search/sort_dialog.hpp"
+
+namespace spulora {
+
+FilmSelectDialog::FilmSelectDialog(FilmSelection films, int templateId, window::Window* owner)
+    : Dialog(resources::dialogTemplate(templateId), owner), films_(std::move(films)) {}
+
+void FilmSelectDialog::onInit() {
+    fillList();
+}
+
+void FilmSelectDialog::onSysCommand(int id) {
+    switch (id) {
+        case ids::kShowButton:
+        case ids::kEditButton:
+        case ids::kDeleteButton:
+        case ids::kCopyButton:
+        case ids::kPasteButton:
+        case ids::kPrintButton:
+            actOnSelected();
+            break;
+        case ids::kAll:
+            actOnAll();
+            break;
+        case ids::kSort:
+            chooseSort();
+            break;
+        default:
+            dismiss(ids::kEnd);
+            break;
+    }
+}
+
+void FilmSelectDialog::onDoubleClick(int) {
+    if (id() == ids::kCopyFilmsDialog || id() == ids::kPrintFilmsDialog) return;
+    actOnSelected();
+}
+
+void FilmSelectDialog::actOnSelected() {
+    if (const FilmRecord* film = selectedFilm()) {
+        // TODO: film display dialog 13
+        (void)film;
+    }
+}
+
+void FilmSelectDialog::chooseSort() {
+    if (runSortDialog(sortKey1_, sortKey2_, this)) resort();
+}
+
+void FilmSelectDialog::resort() {
+    std::unordered_set<const FilmRecord*> wasSelected;
+    for (FilmRecord* film : selectedFilms()) wasSelected.insert(film);
+    sortFilms(films_, sortKey1_, sortKey2_);
+    fillList();
+    auto lines = list(ids::kFilmList);
+    for (std::size_t i = 0; i < films_.size(); ++i)
+        if (wasSelected.contains(films_[i])) lines.select(static_cast<int>(i));
+}
+
+void FilmSelectDialog::setSortKeys(SortKey key1, SortKey key2) {
+    sortKey1_ = key1;
+    sortKey2_ = key2;
+}
+
+int FilmSelectDialog::selectedIndex() {
+    return list(ids::kFilmList).selected();
+}
+
+FilmRecord* FilmSelectDialog::selectedFilm() {
+    int index = selectedIndex();
+    return index < 0 ? nullptr : films_[static_cast<std::size_t>(index)];
+}
+
+std::vector<FilmRecord*> FilmSelectDialog::selectedFilms() {
+    std::vector<FilmRecord*> out;
+    for (int index : list(ids::kFilmList).selectedIndices())
+        out.push_back(films_[static_cast<std::size_t>(index)]);
+    return out;
+}
+
+void FilmSelectDialog::removeEntry(int index) {
+    films_.erase(films_.begin() + index);
+    auto lines = list(ids::kFilmList);
+    lines.remove(index);
+    lines.deselectAll();  // the list box itself may have moved the selection
+    if (index < lines.count()) lines.select(index);
+}
+
+void FilmSelectDialog::replaceEntry(int index, FilmRecord& film) {
+    films_[static_cast<std::size_t>(index)] = &film;
+    list(ids::kFilmList).setItemText(index, film.title());
+}
+
+void FilmSelectDialog::fillList() {
+    auto lines = list(ids::kFilmList);
+    lines.clear();
+    for (const FilmRecord* film : films_) lines.insert(film->title());
+}
+
+}  // namespace spulora
