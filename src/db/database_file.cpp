@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -18,36 +19,73 @@ namespace {
 
 constexpr std::string_view kEol = "\r\n";
 
-struct TextTag {
-    std::string_view tag;
-    TextField field;
-};
-constexpr TextTag kTextTags[] = {
-    {"*FT*", TextField::Title},         {"*PR*", TextField::Producer},
-    {"*RE*", TextField::Director},      {"*TA*", TextField::SoundType},
-    {"*BF*", TextField::PictureFormat}, {"*SL*", TextField::RecordingMode},
-    {"*LA*", TextField::Country},
+// The tags of a film, recognised by their two middle bytes without comparing whole strings:
+// the reader classifies every line of the file.
+enum class Tag : std::uint8_t {
+    None,
+    NR,
+    RF,
+    FT,
+    PR,
+    RE,
+    KA,
+    SS,
+    MA,
+    TA,
+    BF,
+    SL,
+    LA,
+    JA,
+    LZ,
+    DA,
+    BI,
+    End,
 };
 
-std::int16_t* numberField(FilmRecord& film, std::string_view line) {
-    if (line == "*NR*") return &film.cassetteNumber;
-    if (line == "*RF*") return &film.position;
-    if (line == "*JA*") return &film.year;
-    if (line == "*LZ*") return &film.runningTime;
-    return nullptr;
+constexpr unsigned pairOf(char a, char b) {
+    return static_cast<unsigned>(static_cast<unsigned char>(a)) << 8 |
+           static_cast<unsigned char>(b);
 }
 
-std::optional<TextField> textField(std::string_view line) {
-    for (const auto& t : kTextTags)
-        if (t.tag == line) return t.field;
-    return std::nullopt;
-}
-
-std::optional<ListField> listField(std::string_view line) {
-    if (line == "*KA*") return ListField::Categories;
-    if (line == "*DA*") return ListField::Files;
-    if (line == "*BI*") return ListField::Pictures;
-    return std::nullopt;
+Tag tagOf(std::string_view line) {
+    if (line.size() == 5) return line == "*END*" ? Tag::End : Tag::None;
+    if (line.size() != 4 || line[0] != '*' || line[3] != '*') return Tag::None;
+    switch (pairOf(line[1], line[2])) {
+        case pairOf('N', 'R'):
+            return Tag::NR;
+        case pairOf('R', 'F'):
+            return Tag::RF;
+        case pairOf('F', 'T'):
+            return Tag::FT;
+        case pairOf('P', 'R'):
+            return Tag::PR;
+        case pairOf('R', 'E'):
+            return Tag::RE;
+        case pairOf('K', 'A'):
+            return Tag::KA;
+        case pairOf('S', 'S'):
+            return Tag::SS;
+        case pairOf('M', 'A'):
+            return Tag::MA;
+        case pairOf('T', 'A'):
+            return Tag::TA;
+        case pairOf('B', 'F'):
+            return Tag::BF;
+        case pairOf('S', 'L'):
+            return Tag::SL;
+        case pairOf('L', 'A'):
+            return Tag::LA;
+        case pairOf('J', 'A'):
+            return Tag::JA;
+        case pairOf('L', 'Z'):
+            return Tag::LZ;
+        case pairOf('D', 'A'):
+            return Tag::DA;
+        case pairOf('B', 'I'):
+            return Tag::BI;
+        default:
+            return Tag::None;
+    }
 }
 
 void line(std::string& out, std::string_view text) {
@@ -61,9 +99,11 @@ void line(std::string& out, std::string_view text) {
 void appendValue(std::string& out, std::string_view text) {
     std::size_t from = out.size();
     out.append(text);
-    if (text.find_first_of("\r\n\x1A") == std::string_view::npos) return;
-    for (std::size_t i = from; i < out.size(); ++i)
-        if (out[i] == '\r' || out[i] == '\n' || out[i] == '\x1A') out[i] = ' ';
+    for (std::size_t i = from; i < out.size(); ++i) {
+        char c = out[i];
+        if (static_cast<unsigned char>(c) <= 26 && (c == '\r' || c == '\n' || c == '\x1A'))
+            out[i] = ' ';
+    }
 }
 
 void valueLine(std::string& out, std::string_view text) {
@@ -186,27 +226,77 @@ std::ostream& operator<<(std::ostream& os, const FilmRecord& film) {
 }
 
 bool readFilm(LineReader& in, FilmRecord& film) {
+    // Reused from film to film: a section's entries are collected first, as views into the
+    // file's bytes, and then added in the reverse of their file order.
+    thread_local std::vector<ActorLineParts> actors;
+    thread_local std::vector<CrewLineParts> crew;
+    auto number = [&](std::int16_t& field) { field = parseNumber(in.next()).value; };
+    auto text = [&](TextField field) { film.setText(field, trimBlanks(in.next())); };
+    auto list = [&](ListField field) {
+        forEachValueLine(in, [&](std::string_view v) { film.addToList(field, trimBlanks(v)); });
+    };
     while (!in.atEnd()) {
-        std::string_view current = in.next();
-        if (current == "*END*") return true;
-        if (std::int16_t* number = numberField(film, current)) {
-            *number = parseNumber(in.next()).value;  // a malformed value reads as 0
-        } else if (auto field = textField(current)) {
-            film.setText(*field, trimBlanks(in.next()));
-        } else if (auto list = listField(current)) {
-            forEachValueLine(in, [&](std::string_view v) { film.addToList(*list, trimBlanks(v)); });
-        } else if (current == "*SS*") {
-            std::vector<ActorLine> actors;
-            forEachValueLine(in, [&](std::string_view v) { actors.push_back(parseActorLine(v)); });
-            std::reverse(actors.begin(), actors.end());  // added in reverse file order
-            film.addActors(actors);
-        } else if (current == "*MA*") {
-            std::vector<CrewLine> crew;
-            forEachValueLine(in, [&](std::string_view v) { crew.push_back(parseCrewLine(v)); });
-            std::reverse(crew.begin(), crew.end());
-            film.addCrewMembers(crew);
-        } else {
-            forEachValueLine(in, [](std::string_view) {});
+        switch (tagOf(in.next())) {
+            case Tag::End:
+                return true;
+            case Tag::NR:
+                number(film.cassetteNumber);
+                break;  // a malformed value reads as 0
+            case Tag::RF:
+                number(film.position);
+                break;
+            case Tag::JA:
+                number(film.year);
+                break;
+            case Tag::LZ:
+                number(film.runningTime);
+                break;
+            case Tag::FT:
+                text(TextField::Title);
+                break;
+            case Tag::PR:
+                text(TextField::Producer);
+                break;
+            case Tag::RE:
+                text(TextField::Director);
+                break;
+            case Tag::TA:
+                text(TextField::SoundType);
+                break;
+            case Tag::BF:
+                text(TextField::PictureFormat);
+                break;
+            case Tag::SL:
+                text(TextField::RecordingMode);
+                break;
+            case Tag::LA:
+                text(TextField::Country);
+                break;
+            case Tag::KA:
+                list(ListField::Categories);
+                break;
+            case Tag::DA:
+                list(ListField::Files);
+                break;
+            case Tag::BI:
+                list(ListField::Pictures);
+                break;
+            case Tag::SS:
+                actors.clear();
+                forEachValueLine(in,
+                                 [&](std::string_view v) { actors.push_back(splitActorLine(v)); });
+                std::reverse(actors.begin(), actors.end());
+                film.addActors(actors);
+                break;
+            case Tag::MA:
+                crew.clear();
+                forEachValueLine(in, [&](std::string_view v) { crew.push_back(splitCrewLine(v)); });
+                std::reverse(crew.begin(), crew.end());
+                film.addCrewMembers(crew);
+                break;
+            case Tag::None:  // an unrecognised tag, an empty line or stray text: skipped
+                forEachValueLine(in, [](std::string_view) {});
+                break;
         }
     }
     return false;
@@ -284,12 +374,18 @@ LoadResult loadDatabaseBytes(FilmCollection& films, std::string_view bytes) {
     else
         return LoadResult::UnknownFormat;
 
-    std::vector<FilmRecord> loaded;
+    // All films first, then one sort into title order.
+    std::vector<std::unique_ptr<FilmRecord>> loaded;
+    loaded.reserve(std::min<std::size_t>(bytes.size() / 256 + 1, FilmCollection::kMaxFilms));
+    // Each film is read into one working record and stored as a copy, which allocates
+    // exactly what the film needs.
+    FilmRecord working;
     while (!in.atEnd()) {
-        FilmRecord film;
-        if (!reader(in, film)) continue;
+        working.clear();
+        if (!reader(in, working)) continue;
         if (loaded.size() == FilmCollection::kMaxFilms) return LoadResult::TooManyFilms;
-        film.shrinkToFit();
+        auto film = std::make_unique<FilmRecord>(working);
+        film->shrinkToFit();  // drops text that a repeated tag replaced
         loaded.push_back(std::move(film));
     }
     films.insertFilms(std::move(loaded));

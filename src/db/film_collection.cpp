@@ -1,6 +1,7 @@
 #include "db/film_collection.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace spulora {
 
@@ -36,29 +37,63 @@ FilmRecord* FilmCollection::insertFilm(const FilmRecord& film) {
 }
 
 FilmRecord* FilmCollection::insertFilm(FilmRecord&& film) {
+    if (isFull()) return nullptr;  // the caller keeps its film
     return insertAt(std::make_unique<FilmRecord>(std::move(film)));
 }
 
 bool FilmCollection::insertFilms(std::vector<FilmRecord>&& films) {
     if (films_.size() + films.size() > kMaxFilms) return false;
+    std::vector<std::unique_ptr<FilmRecord>> owned;
+    owned.reserve(films.size());
+    for (auto& film : films) owned.push_back(std::make_unique<FilmRecord>(std::move(film)));
+    films.clear();
+    return insertFilms(std::move(owned));
+}
+
+namespace {
+
+// The first eight bytes of a title as one big-endian number: comparing two of them orders
+// titles as compareRaw does, unless they are equal (then the whole titles decide).
+std::uint64_t titlePrefix(std::string_view title) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        key = key << 8 | (i < title.size() ? static_cast<unsigned char>(title[i]) : 0u);
+    return key;
+}
+
+}  // namespace
+
+bool FilmCollection::insertFilms(std::vector<std::unique_ptr<FilmRecord>>&& films) {
+    if (films_.size() + films.size() > kMaxFilms) return false;
     if (!inTitleOrder_) {
         // Out of title order the walk from the head decides each place: insert one by one.
-        for (auto& film : films) insertAt(std::make_unique<FilmRecord>(std::move(film)));
+        for (auto& film : films) insertAt(std::move(film));
         films.clear();
         return true;
     }
     // Inserting one by one puts a film before every earlier film with the same title, so
-    // the newest come first: reverse, then one stable sort keeps that order.
-    std::vector<std::unique_ptr<FilmRecord>> added;
-    added.reserve(films.size());
-    for (auto it = films.rbegin(); it != films.rend(); ++it)
-        added.push_back(std::make_unique<FilmRecord>(std::move(*it)));
+    // equal titles end up newest first: sort on (title, reversed arrival).
+    struct Entry {
+        std::uint64_t prefix;
+        std::uint32_t arrival;
+        FilmRecord* film;
+    };
+    std::vector<Entry> order;
+    order.reserve(films.size());
+    for (std::size_t i = 0; i < films.size(); ++i)
+        order.push_back(
+            {titlePrefix(films[i]->title()), static_cast<std::uint32_t>(i), films[i].get()});
+    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        if (titleLess(a.film->title(), b.film->title())) return true;
+        if (titleLess(b.film->title(), a.film->title())) return false;
+        return a.arrival > b.arrival;
+    });
+    std::vector<std::unique_ptr<FilmRecord>> added(films.size());
+    for (std::size_t i = 0; i < order.size(); ++i) added[i] = std::move(films[order[i].arrival]);
     films.clear();
-    auto less = [](const auto& a, const auto& b) { return titleLess(a->title(), b->title()); };
-    std::stable_sort(added.begin(), added.end(), less);
     if (films_.empty()) {
         films_ = std::move(added);
-        inTitleOrder_ = true;
         return true;
     }
     // New films go before existing films with the same title.

@@ -38,6 +38,8 @@ public:
     // Takes many films at once, as if inserted one by one in the given order: one sort.
     // Returns false, adding nothing, when they would not fit.
     bool insertFilms(std::vector<FilmRecord>&& films);
+    // The same, taking over films already on the heap (no copy).
+    bool insertFilms(std::vector<std::unique_ptr<FilmRecord>>&& films);
 
     // Frees the film; nothing happens when it is not in the collection.
     void removeFilm(const FilmRecord* film);

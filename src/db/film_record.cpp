@@ -71,8 +71,16 @@ void FilmRecord::compact() {
     wasted_ = 0;
 }
 
+// Keeps the allocated room, so that a film reused as a working record (the loader reads
+// every film into one) does not allocate again; copies of it get exact sizes.
 void FilmRecord::clear() {
-    *this = FilmRecord();
+    cassetteNumber = position = year = runningTime = 0;
+    pool_.clear();
+    wasted_ = 0;
+    for (auto& t : texts_) t = Ref{};
+    for (auto& list : lists_) list.clear();
+    actors_.clear();
+    crew_.clear();
 }
 
 void FilmRecord::assign(const FilmRecord& source) {
@@ -159,35 +167,82 @@ bool FilmRecord::crewLess(const Pair& a, const Pair& b) const {
     return !nameLessOrEqual(view(b.second), view(a.second));
 }
 
-// Adding entries one by one places each behind all entries with equal keys: a stable sort
-// of the new entries, merged behind the existing equal ones.
-void FilmRecord::mergeSorted(std::vector<Pair>& list, std::vector<Pair>&& added,
-                             bool (FilmRecord::*less)(const Pair&, const Pair&) const) {
-    auto cmp = [&](const Pair& a, const Pair& b) { return (this->*less)(a, b); };
-    std::stable_sort(added.begin(), added.end(), cmp);
-    std::vector<Pair> merged;
-    merged.reserve(list.size() + added.size());
-    std::merge(list.begin(), list.end(), added.begin(), added.end(), std::back_inserter(merged),
-               cmp);
-    list = std::move(merged);
+// Adding entries one by one places each behind all entries with equal keys: the new entries,
+// appended at the end and sorted stably, are merged behind the existing equal ones. The
+// sort splits every name once instead of in every comparison.
+void FilmRecord::sortAppended(std::vector<Pair>& list, std::size_t oldSize, bool crew) {
+    struct Keyed {
+        Pair pair;
+        std::string_view major;  // the profession of crew entries
+        NameParts name;
+    };
+    thread_local std::vector<Keyed> keyed;
+    keyed.clear();
+    for (std::size_t i = oldSize; i < list.size(); ++i) {
+        const Pair& p = list[i];
+        keyed.push_back(crew ? Keyed{p, view(p.first), splitName(view(p.second))}
+                             : Keyed{p, {}, splitName(view(p.first))});
+    }
+    auto less = [](const Keyed& a, const Keyed& b) {
+        if (a.pair.first.flag != b.pair.first.flag) return a.pair.first.flag > b.pair.first.flag;
+        if (int c = compareRaw(a.major, b.major)) return c < 0;
+        if (int c = compareRaw(a.name.surname, b.name.surname)) return c < 0;
+        return compareRaw(a.name.firstNames, b.name.firstNames) < 0;
+    };
+    if (keyed.size() <= 16) {
+        // A film's cast is short: a stable insertion sort needs no buffer.
+        for (std::size_t i = 1; i < keyed.size(); ++i) {
+            Keyed entry = keyed[i];
+            std::size_t hole = i;
+            for (; hole > 0 && less(entry, keyed[hole - 1]); --hole) keyed[hole] = keyed[hole - 1];
+            keyed[hole] = entry;
+        }
+    } else {
+        std::stable_sort(keyed.begin(), keyed.end(), less);
+    }
+    for (std::size_t i = 0; i < keyed.size(); ++i) list[oldSize + i] = keyed[i].pair;
+    if (oldSize > 0) {
+        auto cmp = [&](const Pair& x, const Pair& y) {
+            return crew ? crewLess(x, y) : actorLess(x, y);
+        };
+        std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(oldSize),
+                           list.end(), cmp);
+    }
+}
+
+void FilmRecord::addActors(std::span<const ActorLineParts> lines) {
+    std::size_t oldSize = actors_.size();
+    actors_.reserve(oldSize + lines.size());
+    for (const auto& line : lines) {
+        auto [name, role] = storePair(line.name, line.role);
+        name.flag = line.isLead ? 1 : 0;
+        actors_.push_back(Pair{name, role});
+    }
+    sortAppended(actors_, oldSize, false);
 }
 
 void FilmRecord::addActors(const std::vector<ActorLine>& lines) {
-    std::vector<Pair> added;
-    added.reserve(lines.size());
+    std::vector<ActorLineParts> parts;
+    parts.reserve(lines.size());
+    for (const auto& line : lines) parts.push_back({line.name, line.role, line.isLead});
+    addActors(parts);
+}
+
+void FilmRecord::addCrewMembers(std::span<const CrewLineParts> lines) {
+    std::size_t oldSize = crew_.size();
+    crew_.reserve(oldSize + lines.size());
     for (const auto& line : lines) {
-        Pair p{store(line.name), store(line.role)};
-        p.first.flag = line.isLead ? 1 : 0;
-        added.push_back(p);
+        auto [profession, name] = storePair(line.profession, line.name);
+        crew_.push_back(Pair{profession, name});
     }
-    mergeSorted(actors_, std::move(added), &FilmRecord::actorLess);
+    sortAppended(crew_, oldSize, true);
 }
 
 void FilmRecord::addCrewMembers(const std::vector<CrewLine>& lines) {
-    std::vector<Pair> added;
-    added.reserve(lines.size());
-    for (const auto& line : lines) added.push_back(Pair{store(line.profession), store(line.name)});
-    mergeSorted(crew_, std::move(added), &FilmRecord::crewLess);
+    std::vector<CrewLineParts> parts;
+    parts.reserve(lines.size());
+    for (const auto& line : lines) parts.push_back({line.profession, line.name});
+    addCrewMembers(parts);
 }
 
 std::optional<std::size_t> FilmRecord::findActor(std::string_view name, std::string_view role,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,7 +51,7 @@ public:
 
     FilmRecord() = default;
 
-    // Frees every text and entry: numbers 0, texts absent, lists empty.
+    // Removes every text and entry: numbers 0, texts absent, lists empty.
     void clear();
     // Deep copy of source; present but empty texts become absent, list order kept.
     void assign(const FilmRecord& source);
@@ -92,6 +93,7 @@ public:
     // Inserts at the sorted place, behind entries with equal keys. Returns its index.
     std::size_t addActor(std::string_view name, std::string_view role, bool isLead);
     // The same as addActor for each line in the given order, in O(n log n).
+    void addActors(std::span<const ActorLineParts> lines);
     void addActors(const std::vector<ActorLine>& lines);
     std::optional<std::size_t> findActor(std::string_view name, std::string_view role,
                                          bool isLead) const;
@@ -106,6 +108,7 @@ public:
     }
     std::size_t addCrewMember(std::string_view profession, std::string_view name);
     // The same as addCrewMember for each line in the given order, in O(n log n).
+    void addCrewMembers(std::span<const CrewLineParts> lines);
     void addCrewMembers(const std::vector<CrewLine>& lines);
     std::optional<std::size_t> findCrewMember(std::string_view profession,
                                               std::string_view name) const;
@@ -144,8 +147,7 @@ private:
     void compact();
     bool actorLess(const Pair& a, const Pair& b) const;
     bool crewLess(const Pair& a, const Pair& b) const;
-    void mergeSorted(std::vector<Pair>& list, std::vector<Pair>&& added,
-                     bool (FilmRecord::*less)(const Pair&, const Pair&) const);
+    void sortAppended(std::vector<Pair>& list, std::size_t oldSize, bool crew);
 
     std::string pool_;
     std::uint32_t wasted_ = 0;  // pool bytes no longer referenced

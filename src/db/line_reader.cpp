@@ -1,5 +1,9 @@
 #include "db/line_reader.hpp"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "db/text_helpers.hpp"
 
 namespace spulora {
@@ -9,26 +13,43 @@ LineReader::LineReader(std::string_view bytes) : bytes_(bytes) {
     end_ = stop == std::string_view::npos ? bytes.size() : stop;
 }
 
-std::string_view LineReader::scan(std::size_t& pos) const {
-    if (pos >= end_) return {};
-    std::size_t start = pos;
-    std::size_t stop = start;
-    while (stop < end_ && bytes_[stop] != '\r' && bytes_[stop] != '\n') ++stop;
-    pos = stop;
-    if (pos < end_) {
-        if (bytes_[pos] == '\r' && pos + 1 < end_ && bytes_[pos + 1] == '\n')
-            pos += 2;
-        else
-            pos += 1;
+namespace {
+
+// Position of the first CR or LF in [p, e), or e. Eight bytes at a time: the lowest byte
+// below 14 in a word is found without looking at the others, and text has few such bytes.
+const char* findLineEnd(const char* p, const char* e) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+        while (e - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            std::uint64_t low = (word - kOnes * 14) & ~word & kHigh;
+            if (low == 0) {
+                p += 8;
+                continue;
+            }
+            const char* q = p + (std::countr_zero(low) >> 3);
+            if (*q == '\r' || *q == '\n') return q;
+            p = q + 1;
+        }
     }
-    return cut255(bytes_.substr(start, stop - start));
+    for (; p < e; ++p)
+        if (*p == '\r' || *p == '\n') return p;
+    return e;
 }
 
-std::string_view LineReader::next() { return scan(pos_); }
+}  // namespace
 
-std::string_view LineReader::peek() const {
-    std::size_t pos = pos_;
-    return scan(pos);
+std::string_view LineReader::scan(std::size_t& pos) const {
+    if (pos >= end_) return {};
+    const char* base = bytes_.data();
+    const char* start = base + pos;
+    const char* stop = findLineEnd(start, base + end_);
+    pos = static_cast<std::size_t>(stop - base);
+    if (pos < end_) pos += (*stop == '\r' && pos + 1 < end_ && stop[1] == '\n') ? 2 : 1;
+    std::size_t length = static_cast<std::size_t>(stop - start);
+    return {start, length < kMaxTextLength ? length : kMaxTextLength};
 }
 
 }  // namespace spulora

@@ -12,9 +12,22 @@ public:
 
     bool atEnd() const { return pos_ >= end_; }
     // The next line; the empty line when at the end.
-    std::string_view next();
-    // The next line without taking it.
-    std::string_view peek() const;
+    std::string_view next() {
+        if (peekedFrom_ == pos_) {
+            pos_ = peekedEnd_;
+            return peeked_;
+        }
+        return scan(pos_);
+    }
+    // The next line without taking it; a following next() does not scan it again.
+    std::string_view peek() {
+        if (peekedFrom_ != pos_) {
+            peekedFrom_ = pos_;
+            peekedEnd_ = pos_;
+            peeked_ = scan(peekedEnd_);
+        }
+        return peeked_;
+    }
 
 private:
     std::string_view scan(std::size_t& pos) const;
@@ -22,6 +35,9 @@ private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    std::size_t peekedFrom_ = static_cast<std::size_t>(-1);  // pos_ when peeked_ was scanned
+    std::size_t peekedEnd_ = 0;
+    std::string_view peeked_;
 };
 
 }  // namespace spulora

@@ -114,18 +114,23 @@ CommaSplit splitAtFirstComma(std::string_view text) {
     return {text.substr(0, comma), text.substr(rest)};
 }
 
-int compareRaw(std::string_view a, std::string_view b) {
-    std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    if (n != 0) {
-        int c = std::memcmp(a.data(), b.data(), n);  // memcmp compares unsigned bytes
-        if (c != 0) return c;
+namespace {
+
+// One of JR., JR, SR., SR, II, III in any case; compared through the table, without a copy.
+bool isNameSuffix(std::string_view word) {
+    if (word.size() < 2 || word.size() > 3) return false;
+    auto up = [&](std::size_t i) { return kUpperGerman[static_cast<unsigned char>(word[i])]; };
+    std::uint8_t a = up(0), b = up(1);
+    if (word.size() == 3) {
+        std::uint8_t c = up(2);
+        return ((a == 'J' || a == 'S') && b == 'R' && c == '.') || (a == 'I' && b == 'I' && c == 'I');
     }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
+    return ((a == 'J' || a == 'S') && b == 'R') || (a == 'I' && b == 'I');
 }
 
+}  // namespace
+
 NameParts splitName(std::string_view name) {
-    static constexpr std::string_view kSuffixes[] = {"JR.", "JR", "SR.", "SR", "II", "III"};
     std::size_t end = name.size();  // one past the character the walk stands on
     std::size_t wordStart = 0;
     std::size_t wordEnd = 0;
@@ -136,13 +141,7 @@ NameParts splitName(std::string_view name) {
         wordStart = start;
         wordEnd = end;
         std::string_view word = name.substr(start, end - start);
-        if (word.empty()) break;
-        bool suffix = false;
-        if (word.size() <= 3) {
-            std::string upper = toUpperGerman(word);
-            for (auto s : kSuffixes) suffix = suffix || upper == s;
-        }
-        if (!suffix) break;
+        if (word.empty() || !isNameSuffix(word)) break;
         end = start;
     }
     NameParts parts;
@@ -175,23 +174,30 @@ std::string formatActorLine(std::string_view name, std::string_view role, bool i
     return line;
 }
 
-ActorLine parseActorLine(std::string_view line) {
-    ActorLine out;
-    out.isLead = line.find('*') != std::string_view::npos ? 1 : 0;
-    std::size_t cut = line.find_first_of("(*");
-    if (cut == std::string_view::npos) {
-        out.name = trimBlanks(line);
-        return out;
+ActorLineParts splitActorLine(std::string_view line) {
+    ActorLineParts out;
+    std::size_t cut = line.size();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '(' || line[i] == '*') {
+            cut = i;
+            break;
+        }
     }
     out.name = trimBlanks(line.substr(0, cut));
+    if (cut == line.size()) return out;
+    out.isLead = line[cut] == '*' || line.find('*', cut) != std::string_view::npos ? 1 : 0;
     std::size_t start = cut;
     if (start < line.size() && line[start] == '*') ++start;
     if (start < line.size() && line[start] == '(') ++start;
     std::size_t close = line.rfind(')');
-    if (close != std::string_view::npos && close >= start) {
+    if (close != std::string_view::npos && close >= start)
         out.role = trimBlanks(line.substr(start, close - start));
-    }
     return out;
+}
+
+ActorLine parseActorLine(std::string_view line) {
+    ActorLineParts parts = splitActorLine(line);
+    return ActorLine{std::string(parts.name), std::string(parts.role), parts.isLead};
 }
 
 std::string formatCrewLine(std::string_view profession, std::string_view name) {
@@ -202,16 +208,15 @@ std::string formatCrewLine(std::string_view profession, std::string_view name) {
     return line;
 }
 
-CrewLine parseCrewLine(std::string_view line) {
-    CrewLine out;
+CrewLineParts splitCrewLine(std::string_view line) {
     std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) {
-        out.name = trimBlanks(line);
-    } else {
-        out.profession = trimBlanks(line.substr(0, colon));
-        out.name = trimBlanks(line.substr(colon + 1));
-    }
-    return out;
+    if (colon == std::string_view::npos) return {{}, trimBlanks(line)};
+    return {trimBlanks(line.substr(0, colon)), trimBlanks(line.substr(colon + 1))};
+}
+
+CrewLine parseCrewLine(std::string_view line) {
+    CrewLineParts parts = splitCrewLine(line);
+    return CrewLine{std::string(parts.profession), std::string(parts.name)};
 }
 
 }  // namespace spulora

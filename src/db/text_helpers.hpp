@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -57,7 +58,18 @@ CommaSplit splitAtFirstComma(std::string_view text);
 
 // Byte-wise comparison of unsigned code page 850 values; a proper prefix is less.
 // Returns <0, 0 or >0.
-int compareRaw(std::string_view a, std::string_view b);
+// Inline, with the first bytes compared directly: most compared texts differ there.
+inline int compareRaw(std::string_view a, std::string_view b) {
+    std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    if (n != 0) {
+        int first = static_cast<unsigned char>(a[0]) - static_cast<unsigned char>(b[0]);
+        if (first != 0) return first;
+        int c = std::memcmp(a.data(), b.data(), n);  // memcmp compares unsigned bytes
+        if (c != 0) return c;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
 // Text order: empty texts before all others, otherwise compareRaw.
 inline bool titleLess(std::string_view a, std::string_view b) {
     if (b.empty()) return false;
@@ -79,6 +91,13 @@ struct ActorLine {
     std::string role;
     std::uint8_t isLead = 0;
 };
+// The parse of an actor line as views into the line (name and role are trimmed parts of it).
+struct ActorLineParts {
+    std::string_view name;
+    std::string_view role;
+    std::uint8_t isLead = 0;
+};
+ActorLineParts splitActorLine(std::string_view line);
 std::string formatActorLine(std::string_view name, std::string_view role, bool isLead);
 ActorLine parseActorLine(std::string_view line);
 
@@ -86,6 +105,11 @@ struct CrewLine {
     std::string profession;
     std::string name;
 };
+struct CrewLineParts {
+    std::string_view profession;
+    std::string_view name;
+};
+CrewLineParts splitCrewLine(std::string_view line);
 std::string formatCrewLine(std::string_view profession, std::string_view name);
 CrewLine parseCrewLine(std::string_view line);
 
