@@ -1,12 +1,14 @@
-#include "resources/program_icon.hpp"
-#include "window/application.hpp"
-#include "window/frame_window.hpp"
+#include <exception>
+#include <iostream>
+
+#include "app/application.hpp"
 
 int main(int argc, char** argv) {
-    using namespace spulora;
-    window::Application application(argc, argv, "Spulora");
-    window::FrameWindow frame(application.title());
-    frame.setIcon(resources::programIcon());
-    application.setMainWindow(&frame);
-    return application.run();
+    try {
+        spulora::Application application(argc, argv);
+        return application.run();
+    } catch (const std::exception& error) {
+        std::cerr << "Spulora: " << error.what() << '\n';
+        return 1;
+    }
 }

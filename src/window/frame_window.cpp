@@ -338,6 +338,8 @@ void FrameWindow::showStatusHint(int id) {
 
 void FrameWindow::setStatusText(std::string_view cp850Text) {
     impl_->status->setText(toQt(cp850Text));
+    // Painted at once: a command may keep the message loop busy while its text stands.
+    if (impl_->status->isVisible()) impl_->status->repaint();
 }
 
 std::string FrameWindow::statusText() const {
@@ -381,7 +383,7 @@ void FrameWindow::addToolButton(int command, const Image& image, Rect place) {
     auto* button = new QPushButton(impl_->topBar);
     button->setProperty("spuloraCommand", command);
     QPixmap pixmap = toPixmap(image);
-    button->setIcon(pixmap);
+    button->setIcon(toIcon(image));
     button->setIconSize(pixmap.isNull() ? QSize(place.width - 6, place.height - 6) : pixmap.size());
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(place.x, impl_->topBar->height() - place.y - place.height, place.width,

@@ -129,6 +129,17 @@ QPixmap toPixmap(const Image& image) {
     return pixmap;
 }
 
+QIcon toIcon(const Image& image) {
+    QIcon icon(toPixmap(image));
+    if (image.bytes2x() != nullptr) {
+        QPixmap large;
+        if (large.loadFromData(image.bytes2x(), static_cast<uint>(image.size2x()))) {
+            icon.addPixmap(large);
+        }
+    }
+    return icon;
+}
+
 namespace {
 
 struct KeyPair {

@@ -4,6 +4,7 @@
 // keys meet their Qt forms.
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -54,6 +55,8 @@ std::string fromQtMnemonic(const QString& text);
 
 QColor toQColor(Color color, const QColor& fallback);
 QPixmap toPixmap(const Image& image);
+// The picture together with its double-density variant, if it has one.
+QIcon toIcon(const Image& image);
 
 // Our key description of a Qt key event; nothing for keys we do not describe (modifiers alone).
 std::optional<KeyEvent> fromQKeyEvent(const QKeyEvent& event);

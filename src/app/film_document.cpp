@@ -1,0 +1,38 @@
+#include "app/film_document.hpp"
+
+#include "app/undo_dialog.hpp"
+#include "db/database_file.hpp"
+#include "resources/ids.hpp"
+
+namespace spulora {
+
+bool FilmDocument::load(const std::string& fileName) {
+    clearAll();
+    return loadDatabase(*this, fileName);
+}
+
+bool FilmDocument::save(const std::string& fileName) const {
+    return saveDatabase(*this, fileName);
+}
+
+void FilmDocument::clearAll() {
+    history_.clear();
+    clear();
+}
+
+void FilmDocument::recordChange(FilmRecord* currentFilm, std::unique_ptr<FilmRecord> savedFilm,
+                                const FilmRecord* linkFilm, UndoKind kind) {
+    history_.recordChange(currentFilm, std::move(savedFilm), linkFilm, kind);
+}
+
+bool FilmDocument::undo(window::Window* owner) {
+    int n = chooseHistoryDepth(ids::kUndoDialog, history_.undoStack(), owner);
+    return n > 0 && history_.undoChanges(*this, static_cast<std::size_t>(n));
+}
+
+bool FilmDocument::redo(window::Window* owner) {
+    int n = chooseHistoryDepth(ids::kRedoDialog, history_.redoStack(), owner);
+    return n > 0 && history_.redoChanges(*this, static_cast<std::size_t>(n));
+}
+
+}  // namespace spulora

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/film_document.hpp"
+#include "app/toolbar_settings.hpp"
+#include "prefs/print_settings.hpp"
+#include "window/frame_window.hpp"
+
+namespace spulora {
+
+class QueryDefinition;
+
+// The main window: owns the open database, its file name and every setting of a program run,
+// and dispatches every command of the menu, the accelerators and the toolbar.
+class MainWindow : public window::FrameWindow {
+public:
+    static constexpr int kQuerySlots = 4;
+
+    explicit MainWindow(std::string_view title);
+    ~MainWindow() override;
+
+    // Before the frame is shown, in this order. setupWindow loads the file named by the first
+    // argument (or, in automatic mode, the last file).
+    void setupFrame();
+    void setupWindow(const std::vector<std::string>& arguments);
+    // Asked before the frame closes: the save-or-discard decision, then the settings file.
+    bool canClose();
+
+    FilmDocument& document() { return document_; }
+    // The cells shared with the table windows: unsaved changes, and rows to rebuild.
+    std::uint8_t& modifiedFlag() { return modifiedFlag_; }
+    std::uint8_t& tableDataValid() { return tableDataValid_; }
+    const std::string& currentFileName() const { return currentFileName_; }  // native
+    bool autoMode() const { return autoMode_; }
+    bool backupMode() const { return backupMode_; }
+    ToolbarSettings& toolbarSettings() { return toolbarSettings_; }
+    PrintSettings& printSettings() { return printSettings_; }
+    bool isQueryDefined(int slot) const { return queries_[slot] != nullptr; }
+
+    // Command states.
+    void refreshChildWindows();
+    void updateCommandStates();
+    void setFilmCommandsEnabled(bool enabled);
+    void updateQueryCommands();
+    // "~Rückgängig" and "~Widerrufen" follow the undo and redo histories.
+    void updateHistoryCommands();
+    // Runs a command that may change films: the table rows count as invalid while it runs; if
+    // `change` reports a change, the document counts as modified and the tables repaint. The
+    // command states follow the document in either case.
+    void runFilmChange(const std::function<bool()>& change);
+
+    void buildToolbar();
+    void destroyToolbar();
+
+    // File operations shared with other commands.
+    bool saveFile();
+    bool confirmDiscard();
+    // The decision at exit: true when the program may end.
+    bool confirmExit();
+
+protected:
+    void onCommand(int id) override;
+    bool onCloseQuery() override { return canClose(); }
+
+private:
+    // A command handler; the id tells handlers that serve several commands which one came.
+    using CommandHandler = void (*)(MainWindow&, int commandId);
+    struct Command {
+        int id = 0;
+        CommandHandler handler = nullptr;  // none: the command is not connected yet
+    };
+    static const std::vector<Command>& commandTable();
+
+    // Settings file; values found there replace the defaults.
+    void readSettings();
+    void writeSettings();
+
+    void showTitleWithFileName();
+    void showPlainTitle();
+    // The save-as dialog's answer; nothing when cancelled.
+    std::optional<std::string> askSaveFileName();
+    // The save-as dialog run directly on currentFileName: a cancel leaves it empty.
+    bool askCurrentFileName();
+    bool saveTo(const std::string& fileName);
+    // The prompt of dialog 6 with what follows each answer.
+    bool promptToSave();
+
+    // Commands.
+    void newFile();
+    void openFile();
+    void save();
+    void saveAs();
+    void toggleAutoMode();
+    void toggleBackupMode();
+    void undo();
+    void redo();
+    void exit();
+
+    String255 title_;
+    FilmDocument document_;
+    std::uint8_t modifiedFlag_ = 0;
+    std::string currentFileName_;
+    bool autoMode_ = false;
+    bool backupMode_ = false;
+    std::array<std::shared_ptr<QueryDefinition>, kQuerySlots> queries_;
+    ToolbarSettings toolbarSettings_;
+    PrintSettings printSettings_;
+    std::uint16_t tableWindowCounter_ = 0;
+    std::uint8_t tableDataValid_ = 1;
+};
+
+}  // namespace spulora

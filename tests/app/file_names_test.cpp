@@ -1,0 +1,60 @@
+#include "app/file_names.hpp"
+
+#include <gtest/gtest.h>
+
+namespace spulora {
+namespace {
+
+TEST(ShortenedPath, KeepsPathsUpToTheLimitAndShortensLongerOnes) {
+    struct Case {
+        std::string path;
+        int limit;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/video/A/FILME12.VDB", 20, "/video/A/FILME12.VDB"},  // exactly 20
+        {"/video/AB/FILME12.VDB", 20, "/.../FILME12.VDB"},     // 21
+        {"/home/eva/archiv/SAMMLUNG.VDB", 20, "/.../SAMMLUNG.VDB"},
+        {"archiv/2024/januar/SAMMLUNG.VDB", 20, ".../SAMMLUNG.VDB"},             // relative
+        {"EIN_SEHR_LANGER_DATEINAME.VDB", 20, "EIN_SEHR_LANGER_DATEINAME.VDB"},  // no folder
+        {"/a/b/FILME.VDB", 0, ""},
+        {"/a/b/FILME.VDB", -3, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shortenedPath(c.path, c.limit), c.expected) << c.path << " limit " << c.limit;
+    }
+}
+
+TEST(BackupFileName, ReplacesOnlyAShortExtensionOfTheFileItself) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"FILME.VDB", "FILME.BAK"},
+        {"/home/eva/FILME.VDB", "/home/eva/FILME.BAK"},
+        {"SAMMLUNG.DATEN", "SAMMLUNG.DATEN.BAK"},
+        {"/data/filme.vdb", "/data/filme.BAK"},
+        {"FILME.DB", "FILME.BAK"},
+        {"FILME.", "FILME.BAK"},
+        {"FILME", "FILME.BAK"},
+        // A dot in the folder name is no extension of the file.
+        {"/video/a.b/XY", "/video/a.b/XY.BAK"},
+        {"/video/archiv.d/F", "/video/archiv.d/F.BAK"},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(backupFileName(name), expected) << name;
+}
+
+TEST(DisplayFileName, ShowsWhatCodePage850CanHoldAndMarksTheRest) {
+    EXPECT_EQ(displayFileName("/home/eva/FILME.VDB"), "/home/eva/FILME.VDB");
+    EXPECT_EQ(displayFileName("/home/j\xC3\xBCrgen/Kr\xC3\xB6te.VDB"),
+              "/home/j\x81rgen/Kr\x94te.VDB");
+    EXPECT_EQ(displayFileName("/tmp/\xE6\x98\xA0\xE7\x94\xBB.VDB"), "/tmp/??.VDB");
+    EXPECT_EQ(displayFileName("/tmp/\xFF\xC3.VDB"), "/tmp/??.VDB");  // not UTF-8
+    EXPECT_EQ(displayFileName("/tmp/a\nb"), "/tmp/a?b");
+}
+
+TEST(HelpFilePath, PutsOneSeparatorBetweenFolderAndName) {
+    EXPECT_EQ(helpFilePath("/home/eva/spulora"), "/home/eva/spulora/Spulora.HLP");
+    EXPECT_EQ(helpFilePath("/"), "/Spulora.HLP");
+    EXPECT_EQ(helpFilePath("/home/eva/"), "/home/eva/Spulora.HLP");
+}
+
+}  // namespace
+}  // namespace spulora
