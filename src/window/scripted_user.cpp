@@ -507,7 +507,10 @@ void ScriptedUser::runDialog(Dialog& dialog) {
     }
     QDialog* widget = detail::DialogAccess::widget(dialog);
     widget->show();
+    // Active at once, as on a desktop: the focus is where the dialog put it, and keys such
+    // as Tab and Enter reach the control that has it.
     widget->activateWindow();
+    QApplication::setActiveWindow(widget);
     DialogProbe probe(dialog, dialog);
     (*script)(probe);
     if (!dialog.isDismissed()) {
