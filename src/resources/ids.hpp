@@ -55,6 +55,42 @@ inline constexpr int kPreselectionMatchCase = 104;  // 307: "Groß- und Kleinsch
 inline constexpr int kSortGroup1 = 100;            // 52: "1. Kriterium", radios 101 to 109
 inline constexpr int kSortGroup2 = 120;            // 52: "2. Kriterium", radios 121 to 129
 
+// ---- Film dialogs, actor and crew editors ----
+inline constexpr int kActorEntryDialog = 7;        // "Schauspieler Eingabe"
+inline constexpr int kCrewEntryDialog = 8;         // "Mitarbeiter Eingabe"
+inline constexpr int kActorListDialog = 10;        // "Schauspieler bearbeiten"
+inline constexpr int kCrewListDialog = 12;         // "Mitarbeiter bearbeiten"
+inline constexpr int kFilmDisplayDialog = 13;      // "Filmdaten Ausgabe"
+inline constexpr int kFilmEntryDialog = 14;        // "Filmdaten Eingabe"
+inline constexpr int kNoTitleDialog = 28;          // "Fehler: Es wurde kein Filmtitel ..."
+inline constexpr int kBadNumberDialog = 29;        // "Fehler: Die Eingabe in einem Zahlenfeld ..."
+inline constexpr int kClipboardUnusableDialog = 60;  // clipboard text code page 850 cannot hold
+// The film form's controls (dialogs 13 and 14, and the criteria forms built on it).
+inline constexpr int kFilmCassetteNumber = 101;
+inline constexpr int kFilmPosition = 103;
+inline constexpr int kFilmTitle = 105;
+inline constexpr int kFilmProducer = 107;
+inline constexpr int kFilmDirector = 109;
+inline constexpr int kFilmActors = 111;
+inline constexpr int kFilmCrew = 113;
+inline constexpr int kFilmSoundType = 115;
+inline constexpr int kFilmPictureFormat = 117;
+inline constexpr int kFilmYear = 119;
+inline constexpr int kFilmRunningTime = 121;
+inline constexpr int kFilmCountry = 124;
+inline constexpr int kFilmRecordingMode = 126;
+inline constexpr int kActorsButton = 18110;        // "Schauspieler": the actor list editor
+inline constexpr int kCrewButton = 18112;          // "Mitarbeiter": the crew list editor
+// Dialogs 7, 8, 10 and 12.
+inline constexpr int kCastFirstField = 102;        // 7: "Name:"; 8: "Beruf:"
+inline constexpr int kCastSecondField = 103;       // 7: "Rolle:"; 8: "Name:"
+inline constexpr int kCastLead = 104;              // 7: "Hauptrolle"
+inline constexpr int kCastList = 105;              // the film's actor or crew lines
+inline constexpr int kEnterButton = 206;           // "~Eingeben"
+inline constexpr int kCastEditButton = 205;        // "E~ditieren"
+inline constexpr int kCastDeleteButton = 204;      // "~Löschen"
+inline constexpr int kCastPasteButton = 210;       // "E~infügen": one entry per clipboard line
+
 // File dialogs go through the modal runner like dialogs; test scripts answer them by these
 // ids. They are no templates, so they lie outside the template range.
 inline constexpr int kOpenFileDialog = 65001;  // "Datei öffnen"

@@ -1,0 +1,108 @@
+#include "dialogs/cast_entry_dialogs.hpp"
+
+#include <string>
+#include <vector>
+
+#include "db/text_helpers.hpp"
+#include "dialogs/film_form.hpp"
+#include "dialogs/help_key.hpp"
+#include "resources/dialog_templates.hpp"
+#include "resources/ids.hpp"
+#include "window/dialog.hpp"
+#include "window/dialog_template.hpp"
+
+namespace spulora {
+namespace {
+
+// Both entry dialogs: two entry fields (102, 103), for dialog 7 the lead check box, and the
+// film's lines in list 105.
+class CastEntryDialog : public HelpOnF1<window::Dialog> {
+public:
+    CastEntryDialog(int templateId, window::Window* owner)
+        : HelpOnF1(resources::dialogTemplate(templateId), owner) {}
+
+    String255 first;
+    String255 second;
+    bool lead = false;
+    std::vector<std::string> lines;
+
+protected:
+    void onInit() override {
+        // Names read from a file may be longer than the field's usual limit.
+        setTextLimitFitting(*this, ids::kCastFirstField, window::kDefaultTextLimit, first);
+        setTextLimitFitting(*this, ids::kCastSecondField, window::kDefaultTextLimit, second);
+        setText(ids::kCastFirstField, first);
+        setText(ids::kCastSecondField, second);
+        if (hasControl(ids::kCastLead)) check(ids::kCastLead, lead);
+        window::ListBox box = list(ids::kCastList);
+        for (const auto& line : lines) box.insert(line);
+        setFocus(ids::kCastFirstField);
+    }
+
+    void onCommand(int id) override {
+        if (id != ids::kOk) {
+            dismiss(ids::kCancel);
+            return;
+        }
+        first = trimBlanks(getText(ids::kCastFirstField));
+        second = trimBlanks(getText(ids::kCastSecondField));
+        if (hasControl(ids::kCastLead)) lead = isChecked(ids::kCastLead);
+        dismiss(ids::kOk);
+    }
+};
+
+bool validIndex(int index, std::size_t count) {
+    return index >= 0 && static_cast<std::size_t>(index) < count;
+}
+
+}  // namespace
+
+int actorEntryDialog(ActorValues& values, const FilmRecord& film, window::Window* owner) {
+    CastEntryDialog dialog(ids::kActorEntryDialog, owner);
+    dialog.first = values.name;
+    dialog.second = values.role;
+    dialog.lead = values.isLead;
+    dialog.lines = actorLines(film);
+    if (dialog.run() != ids::kOk) return ids::kCancel;
+    values = {dialog.first, dialog.second, dialog.lead};
+    return ids::kOk;
+}
+
+int crewEntryDialog(CrewValues& values, const FilmRecord& film, window::Window* owner) {
+    CastEntryDialog dialog(ids::kCrewEntryDialog, owner);
+    dialog.first = values.profession;
+    dialog.second = values.name;
+    dialog.lines = crewLines(film);
+    if (dialog.run() != ids::kOk) return ids::kCancel;
+    values = {dialog.first, dialog.second};
+    return ids::kOk;
+}
+
+// The entry is taken by its place in the list, not by parsing its line back: a name that
+// holds "(" or "*" would not parse to itself, and its entry could then be neither edited
+// nor deleted.
+bool editActor(FilmRecord& film, int index, window::Window* owner) {
+    if (!validIndex(index, film.actorCount())) return false;
+    auto i = static_cast<std::size_t>(index);
+    ActorEntry old = film.actor(i);
+    ActorValues values{String255(old.name), String255(old.role), old.isLead != 0};
+    if (values.name.empty()) return false;
+    if (actorEntryDialog(values, film, owner) != ids::kOk) return false;
+    film.removeActor(i);
+    if (!values.name.empty()) film.addActor(values.name, values.role, values.isLead);
+    return true;
+}
+
+bool editCrewMember(FilmRecord& film, int index, window::Window* owner) {
+    if (!validIndex(index, film.crewCount())) return false;
+    auto i = static_cast<std::size_t>(index);
+    CrewEntry old = film.crewMember(i);
+    CrewValues values{String255(old.profession), String255(old.name)};
+    if (values.name.empty()) return false;
+    if (crewEntryDialog(values, film, owner) != ids::kOk) return false;
+    film.removeCrewMember(i);
+    if (!values.name.empty()) film.addCrewMember(values.profession, values.name);
+    return true;
+}
+
+}  // namespace spulora

@@ -1,0 +1,133 @@
+#include "dialogs/film_form.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "db/text_helpers.hpp"
+#include "resources/ids.hpp"
+
+namespace spulora {
+namespace {
+
+struct TextControl {
+    int id;
+    TextField field;
+    int limit;
+};
+constexpr TextControl kTextControls[] = {
+    {ids::kFilmTitle, TextField::Title, kFilmTitleLimit},
+    {ids::kFilmProducer, TextField::Producer, kFilmTextLimit},
+    {ids::kFilmDirector, TextField::Director, kFilmTextLimit},
+    {ids::kFilmSoundType, TextField::SoundType, kFilmTextLimit},
+    {ids::kFilmPictureFormat, TextField::PictureFormat, kFilmTextLimit},
+    {ids::kFilmCountry, TextField::Country, kFilmTextLimit},
+    {ids::kFilmRecordingMode, TextField::RecordingMode, kFilmRecordingModeLimit},
+};
+
+struct NumberControl {
+    int id;
+    std::int16_t FilmRecord::*field;
+    int maximum;  // the largest acceptable value
+};
+constexpr NumberControl kNumberControls[] = {
+    {ids::kFilmCassetteNumber, &FilmRecord::cassetteNumber, INT16_MAX},
+    {ids::kFilmPosition, &FilmRecord::position, 100},
+    {ids::kFilmYear, &FilmRecord::year, 3000},
+    {ids::kFilmRunningTime, &FilmRecord::runningTime, 1000},
+};
+
+void insertAll(window::Dialog& dialog, int id, const DefaultsList& list) {
+    window::ListBox box = dialog.list(id);
+    for (const auto& entry : list.entries) box.insert(entry);
+}
+
+void replaceLines(window::Dialog& dialog, int id, const std::vector<std::string>& lines) {
+    window::ListBox box = dialog.list(id);
+    box.clear();
+    for (const auto& line : lines) box.insert(line);
+}
+
+}  // namespace
+
+void setTextLimitFitting(window::Dialog& dialog, int id, int limit, std::string_view text) {
+    dialog.setTextLimit(id, std::max(limit, static_cast<int>(text.size())));
+}
+
+void setUpFilmControls(window::Dialog& dialog, const FilmRecord& film,
+                       const DefaultsLists& suggestions) {
+    for (const auto& c : kTextControls) {
+        // The recording mode is a drop-down list: it takes any text and has no limit.
+        if (c.id != ids::kFilmRecordingMode)
+            setTextLimitFitting(dialog, c.id, c.limit, film.text(c.field));
+    }
+    for (const auto& c : kNumberControls) {
+        std::int16_t value = film.*c.field;
+        setTextLimitFitting(dialog, c.id, kFilmNumberLimit, value != 0 ? formatNumber(value) : "");
+    }
+    // Suggestions first: filling afterwards leaves each entry showing the film's own text.
+    insertAll(dialog, ids::kFilmSoundType, suggestions.soundTypes);
+    insertAll(dialog, ids::kFilmPictureFormat, suggestions.pictureFormats);
+    insertAll(dialog, ids::kFilmCountry, suggestions.countries);
+    window::ListBox modes = dialog.list(ids::kFilmRecordingMode);
+    modes.insert("sp");
+    modes.insert("lp");
+    fillFilmControls(dialog, film);
+}
+
+void fillFilmControls(window::Dialog& dialog, const FilmRecord& film) {
+    for (const auto& c : kNumberControls) {
+        std::int16_t value = film.*c.field;
+        dialog.setText(c.id, value != 0 ? formatNumber(value) : std::string());
+    }
+    for (const auto& c : kTextControls) dialog.setText(c.id, film.text(c.field));
+    fillActorList(dialog, ids::kFilmActors, film);
+    fillCrewList(dialog, ids::kFilmCrew, film);
+}
+
+std::vector<std::string> actorLines(const FilmRecord& film) {
+    std::vector<std::string> lines;
+    lines.reserve(film.actorCount());
+    for (std::size_t i = 0; i < film.actorCount(); ++i) {
+        ActorEntry a = film.actor(i);
+        lines.push_back(formatActorLine(a.name, a.role, a.isLead != 0));
+    }
+    return lines;
+}
+
+std::vector<std::string> crewLines(const FilmRecord& film) {
+    std::vector<std::string> lines;
+    lines.reserve(film.crewCount());
+    for (std::size_t i = 0; i < film.crewCount(); ++i) {
+        CrewEntry c = film.crewMember(i);
+        lines.push_back(formatCrewLine(c.profession, c.name));
+    }
+    return lines;
+}
+
+void fillActorList(window::Dialog& dialog, int listId, const FilmRecord& film) {
+    replaceLines(dialog, listId, actorLines(film));
+}
+
+void fillCrewList(window::Dialog& dialog, int listId, const FilmRecord& film) {
+    replaceLines(dialog, listId, crewLines(film));
+}
+
+void readFilmTextFields(const window::Dialog& dialog, FilmRecord& film) {
+    for (const auto& c : kTextControls)
+        film.setTextOrAbsent(c.field, trimBlanks(dialog.getText(c.id)));
+}
+
+void readFilmNumberFields(const window::Dialog& dialog, FilmRecord& film) {
+    for (const auto& c : kNumberControls)
+        film.*c.field = parseNumber(trimBlanks(dialog.getText(c.id))).value;
+}
+
+bool filmNumberFieldsValid(const window::Dialog& dialog) {
+    return std::all_of(std::begin(kNumberControls), std::end(kNumberControls), [&](auto& c) {
+        ParsedNumber n = parseNumber(trimBlanks(dialog.getText(c.id)));
+        return n.ok && n.value >= 0 && n.value <= c.maximum;
+    });
+}
+
+}  // namespace spulora

@@ -1,0 +1,159 @@
+#include "db/cp850_literal.hpp"
+#include "resources/dialog_templates.hpp"
+#include "resources/ids.hpp"
+
+// The film entry and display forms, the actor and crew editors and their messages.
+namespace spulora::resources {
+
+using namespace spulora::literals;
+using namespace window;
+
+namespace {
+
+constexpr int kListLines = 6;
+constexpr int kListChars = 34;
+
+// The push button above a list box, at its left edge.
+LayoutItem listWithButton(int buttonId, const char* buttonText, int listId) {
+    return tpl::column({tpl::row({tpl::pushButton(buttonId, buttonText), tpl::stretch()}),
+                        tpl::listBox(listId, kListLines, kListChars)});
+}
+
+// Both forms share one arrangement: numbers and names on top, the cast and crew lists in
+// the middle, the short texts and numbers below, in two label-and-field columns. `field`
+// makes the value control of an id, `label` the label beside it.
+template <typename Field, typename Label>
+LayoutItem filmForm(Field field, Label label, LayoutItem castLists, LayoutItem runningTime) {
+    return tpl::grid({
+        tpl::row({label(100, "Kassetten-Nr.:"), field(ids::kFilmCassetteNumber),
+                  label(102, "Reihenfolge:"), field(ids::kFilmPosition)}),
+        tpl::row({label(104, "Titel:"), tpl::span(3, field(ids::kFilmTitle))}),
+        tpl::row({label(106, "Prod.:"), tpl::span(3, field(ids::kFilmProducer))}),
+        tpl::row({label(108, "Regie:"), tpl::span(3, field(ids::kFilmDirector))}),
+        tpl::row({tpl::span(4, std::move(castLists))}),
+        tpl::row({label(114, "Tonart:"), field(ids::kFilmSoundType), label(118, "Jahr:"),
+                  field(ids::kFilmYear)}),
+        tpl::row({label(116, "Bildformat:"), field(ids::kFilmPictureFormat),
+                  label(120, "Laufzeit:"), std::move(runningTime)}),
+        tpl::row({label(123, "Land:"), field(ids::kFilmCountry), label(125, "sp/lp:"),
+                  field(ids::kFilmRecordingMode)}),
+    });
+}
+
+DialogTemplate filmEntryTemplate() {
+    auto field = [](int id) {
+        switch (id) {
+            case ids::kFilmTitle:
+                return tpl::entry(id, 50);
+            case ids::kFilmProducer:
+            case ids::kFilmDirector:
+                return tpl::entry(id, 40);
+            case ids::kFilmSoundType:
+            case ids::kFilmPictureFormat:
+            case ids::kFilmCountry:
+                return tpl::comboBox(id, 40, 24);
+            case ids::kFilmRecordingMode:
+                return tpl::row({tpl::dropDownList(id, 6), tpl::stretch()});
+            default:  // the four number fields
+                return tpl::entry(id, 4);
+        }
+    };
+    // The labels of the entry form are never addressed.
+    auto label = [](int, const char* text) { return tpl::label(text); };
+    LayoutItem lists =
+        tpl::row({listWithButton(ids::kActorsButton, "Schauspieler", ids::kFilmActors),
+                  listWithButton(ids::kCrewButton, "Mitarbeiter", ids::kFilmCrew)});
+    LayoutItem runningTime =
+        tpl::row({field(ids::kFilmRunningTime), tpl::label("min"), tpl::stretch()});
+    return DialogTemplate{
+        ids::kFilmEntryDialog,
+        "Filmdaten Eingabe",
+        {filmForm(field, label, std::move(lists), std::move(runningTime))},
+        {tpl::pushButton(ids::kOk, "~Ok", defaultButton),
+         tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton), tpl::helpButton()}};
+}
+
+DialogTemplate filmDisplayTemplate() {
+    auto field = [](int id) {
+        switch (id) {
+            case ids::kFilmCassetteNumber:
+            case ids::kFilmPosition:
+            case ids::kFilmYear:
+            case ids::kFilmRecordingMode:
+                return tpl::staticText(id, {}, plain, 6);
+            default:
+                return tpl::staticText(id, {}, plain, 24);
+        }
+    };
+    auto label = [](int id, const char* text) { return tpl::staticText(id, text); };
+    auto titled = [](int labelId, const char* text, int listId) {
+        return tpl::column(
+            {tpl::staticText(labelId, text), tpl::listBox(listId, kListLines, kListChars)});
+    };
+    LayoutItem lists = tpl::row({titled(110, "Schauspieler:", ids::kFilmActors),
+                                 titled(112, "Mitarbeiter:", ids::kFilmCrew)});
+    LayoutItem runningTime = tpl::row({tpl::staticText(ids::kFilmRunningTime, {}, rightAligned, 4),
+                                       tpl::staticText(122, "min"), tpl::stretch()});
+    return DialogTemplate{ids::kFilmDisplayDialog,
+                          "Filmdaten Ausgabe",
+                          {filmForm(field, label, std::move(lists), std::move(runningTime))},
+                          {tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton)}};
+}
+
+DialogTemplate castEntryTemplate(int id, const char* title, LayoutItem fields) {
+    return DialogTemplate{id,
+                          title,
+                          {std::move(fields), tpl::listBox(ids::kCastList, kListLines, 40)},
+                          {tpl::pushButton(ids::kOk, "~Ok", defaultButton),
+                           tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton)}};
+}
+
+DialogTemplate castListTemplate(int id, const char* title) {
+    return DialogTemplate{
+        id,
+        title,
+        {tpl::row({tpl::listBox(ids::kCastList, 10, 40),
+                   tpl::column({tpl::pushButton(ids::kEnterButton, "~Eingeben"),
+                                tpl::pushButton(ids::kCastEditButton, "E~ditieren"),
+                                tpl::pushButton(ids::kCastDeleteButton, "~Löschen"_cp),
+                                tpl::pushButton(ids::kCastPasteButton, "E~infügen"_cp),
+                                tpl::stretch()})})},
+        {tpl::pushButton(ids::kEnd, "E~nde", defaultButton | cancelButton), tpl::helpButton()}};
+}
+
+}  // namespace
+
+const std::vector<DialogTemplate>& filmDialogTemplates() {
+    static const std::vector<DialogTemplate> templates = [] {
+        // Escape answers a message like its only button.
+        auto ok = [] { return tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton); };
+        std::vector<DialogTemplate> out;
+        out.push_back(filmEntryTemplate());
+        out.push_back(filmDisplayTemplate());
+        out.push_back(castEntryTemplate(
+            ids::kActorEntryDialog, "Schauspieler Eingabe",
+            tpl::grid({tpl::row({tpl::label("Name:"), tpl::entry(ids::kCastFirstField)}),
+                       tpl::row({tpl::label("Rolle:"), tpl::entry(ids::kCastSecondField)}),
+                       tpl::row({tpl::label(""), tpl::checkBox(ids::kCastLead, "Hauptrolle")})})));
+        out.push_back(castEntryTemplate(
+            ids::kCrewEntryDialog, "Mitarbeiter Eingabe",
+            tpl::grid({tpl::row({tpl::label("Beruf:"), tpl::entry(ids::kCastFirstField)}),
+                       tpl::row({tpl::label("Name:"), tpl::entry(ids::kCastSecondField)})})));
+        out.push_back(castListTemplate(ids::kActorListDialog, "Schauspieler bearbeiten"));
+        out.push_back(castListTemplate(ids::kCrewListDialog, "Mitarbeiter bearbeiten"));
+        out.push_back(messageTemplate(ids::kNoTitleDialog,
+                                      "Fehler: Es wurde kein Filmtitel eingegeben.", "", {ok()}));
+        out.push_back(messageTemplate(ids::kBadNumberDialog,
+                                      "Fehler: Die Eingabe in einem Zahlenfeld ist fehlerhaft.", "",
+                                      {ok()}));
+        out.push_back(messageTemplate(
+            ids::kClipboardUnusableDialog,
+            "Fehler: Der Text in der Zwischenablage enthält Zeichen, die Spulora nicht "
+            "speichern kann."_cp,
+            "Es wurde nichts eingefügt."_cp, {ok()}));
+        return out;
+    }();
+    return templates;
+}
+
+}  // namespace spulora::resources
