@@ -215,5 +215,3 @@ BENCHMARK(BM_SortFilmsSqlite)->SIZES;
 
 }  // namespace
 }  // namespace spulora
-
-BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "db/film_prefetch.hpp"
 #include "db/folded_find.hpp"
 #include "db/text_helpers.hpp"
 #include "search/number_criterion.hpp"
@@ -62,8 +63,10 @@ private:
 
 template <class Pred>
 void appendIf(FilmCollection& films, FilmSelection& result, Pred pred) {
-    for (std::size_t i = 0; i < films.size(); ++i)
+    for (std::size_t i = 0; i < films.size(); ++i) {
+        prefetchAhead(films, i);
         if (pred(films.at(i))) result.push_back(&films.at(i));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "db/film_prefetch.hpp"
 #include "db/folded_find.hpp"
 #include "db/text_helpers.hpp"
 #include "search/number_criterion.hpp"
@@ -173,6 +174,7 @@ void searchFilms(FilmCollection& result, const FilmCollection& source, SearchCri
     criteria.resetHits();
     const std::uint16_t filmCount = source.count();
     for (std::size_t i = 0; i < source.size(); ++i) {
+        prefetchAhead(source, i);
         const FilmRecord& film = source.at(i);
         if (criteria.matches(film, filmCount)) result.insertFilm(film);
     }
