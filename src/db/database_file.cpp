@@ -111,24 +111,27 @@ void valueLine(std::string& out, std::string_view text) {
     out.append(kEol);
 }
 
-void numberLines(std::string& out, std::string_view tag, std::int16_t value) {
+void numberLines(std::string& out, std::string_view tagLine, std::int16_t value) {
     if (value == 0) return;
-    line(out, tag);
-    char digits[8];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    line(out, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    out.append(tagLine);
+    char digits[10];  // "-32768\r\n" at most
+    char* end = std::to_chars(digits, digits + 6, value).ptr;
+    *end++ = '\r';
+    *end++ = '\n';
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
-void textLines(std::string& out, const FilmRecord& film, TextField field, std::string_view tag) {
+void textLines(std::string& out, const FilmRecord& film, TextField field,
+               std::string_view tagLine) {
     if (!film.isPresent(field)) return;
-    line(out, tag);
+    out.append(tagLine);
     valueLine(out, film.text(field));
 }
 
-void listLines(std::string& out, std::string_view tag, const FilmRecord& film, ListField list) {
+void listLines(std::string& out, std::string_view tagLine, const FilmRecord& film, ListField list) {
     std::size_t n = film.listSize(list);
     if (n == 0) return;
-    line(out, tag);
+    out.append(tagLine);
     for (std::size_t i = 0; i < n; ++i) {
         out.push_back(' ');
         valueLine(out, film.listEntry(list, i));
@@ -173,14 +176,14 @@ bool writeAll(int fd, std::string_view bytes) {
 }  // namespace
 
 void writeFilm(std::string& out, const FilmRecord& film) {
-    numberLines(out, "*NR*", film.cassetteNumber);
-    numberLines(out, "*RF*", film.position);
-    textLines(out, film, TextField::Title, "*FT*");
-    textLines(out, film, TextField::Producer, "*PR*");
-    textLines(out, film, TextField::Director, "*RE*");
-    listLines(out, "*KA*", film, ListField::Categories);
+    numberLines(out, "*NR*\r\n", film.cassetteNumber);
+    numberLines(out, "*RF*\r\n", film.position);
+    textLines(out, film, TextField::Title, "*FT*\r\n");
+    textLines(out, film, TextField::Producer, "*PR*\r\n");
+    textLines(out, film, TextField::Director, "*RE*\r\n");
+    listLines(out, "*KA*\r\n", film, ListField::Categories);
     if (film.actorCount() > 0) {
-        line(out, "*SS*");
+        out.append("*SS*\r\n");
         // The actor line form of formatActorLine, written in place.
         for (std::size_t i = 0; i < film.actorCount(); ++i) {
             ActorEntry a = film.actor(i);
@@ -197,7 +200,7 @@ void writeFilm(std::string& out, const FilmRecord& film) {
         }
     }
     if (film.crewCount() > 0) {
-        line(out, "*MA*");
+        out.append("*MA*\r\n");
         for (std::size_t i = 0; i < film.crewCount(); ++i) {
             CrewEntry c = film.crewMember(i);
             out.push_back(' ');
@@ -208,15 +211,15 @@ void writeFilm(std::string& out, const FilmRecord& film) {
             valueLine(out, c.name);
         }
     }
-    textLines(out, film, TextField::SoundType, "*TA*");
-    textLines(out, film, TextField::PictureFormat, "*BF*");
-    textLines(out, film, TextField::RecordingMode, "*SL*");
-    textLines(out, film, TextField::Country, "*LA*");
-    numberLines(out, "*JA*", film.year);
-    numberLines(out, "*LZ*", film.runningTime);
-    listLines(out, "*DA*", film, ListField::Files);
-    listLines(out, "*BI*", film, ListField::Pictures);
-    line(out, "*END*");
+    textLines(out, film, TextField::SoundType, "*TA*\r\n");
+    textLines(out, film, TextField::PictureFormat, "*BF*\r\n");
+    textLines(out, film, TextField::RecordingMode, "*SL*\r\n");
+    textLines(out, film, TextField::Country, "*LA*\r\n");
+    numberLines(out, "*JA*\r\n", film.year);
+    numberLines(out, "*LZ*\r\n", film.runningTime);
+    listLines(out, "*DA*\r\n", film, ListField::Files);
+    listLines(out, "*BI*\r\n", film, ListField::Pictures);
+    out.append("*END*\r\n");
 }
 
 std::ostream& operator<<(std::ostream& os, const FilmRecord& film) {
