@@ -14,6 +14,8 @@
 #include "db/text_helpers.hpp"
 #include "print/qt_job_properties.hpp"
 #include "print/qt_print_canvas.hpp"
+#include "resources/ids.hpp"
+#include "window/file_dialog.hpp"
 
 namespace spulora {
 
@@ -85,7 +87,11 @@ PageInfo pageInfoOf(const QPageLayout& layout) {
 
 }  // namespace
 
-QtPrintSpooler::QtPrintSpooler() = default;
+QtPrintSpooler::QtPrintSpooler()
+    : fileNameProvider_([] {
+          return window::runFileDialog({ids::kPdfFileDialog, window::FileDialogRequest::Kind::save,
+                                        "Ausdruck in PDF-Datei speichern", "Speichern", "*.pdf"});
+      }) {}
 
 std::vector<QueueDetails> QtPrintSpooler::queues() {
     std::vector<QueueDetails> list;

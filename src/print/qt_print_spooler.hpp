@@ -21,7 +21,8 @@ public:
     static constexpr const char* kPdfQueueName = "PDF-Datei";
 
     // Asked for the output file (native file name) when a job opens on the PDF queue;
-    // nothing means the user cancelled.
+    // nothing means the user cancelled. By default the save file dialog (id kPdfFileDialog)
+    // asks the user.
     using FileNameProvider = std::function<std::optional<std::string>()>;
     // Edits job properties in place; true when the user confirmed.
     using PropertiesEditor = std::function<bool(const QueueDetails&, JobProperties&)>;

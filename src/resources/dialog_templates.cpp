@@ -12,6 +12,7 @@ const window::DialogTemplate& dialogTemplate(int id) {
         std::map<int, const window::DialogTemplate*> out;
         for (const auto* table : {
                  &messageDialogTemplates(),
+                 &printDialogTemplates(),
                  &filmDialogTemplates(),
                  &mainWindowDialogTemplates(),
                  &selectionDialogTemplates(),

@@ -19,6 +19,7 @@ window::DialogTemplate messageTemplate(int id, std::string line1, std::string li
 
 // The tables.
 const std::vector<window::DialogTemplate>& messageDialogTemplates();
+const std::vector<window::DialogTemplate>& printDialogTemplates();
 const std::vector<window::DialogTemplate>& filmDialogTemplates();
 const std::vector<window::DialogTemplate>& mainWindowDialogTemplates();
 const std::vector<window::DialogTemplate>& selectionDialogTemplates();

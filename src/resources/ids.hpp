@@ -95,6 +95,23 @@ inline constexpr int kCastPasteButton = 210;       // "E~infügen": one entry pe
 // ids. They are no templates, so they lie outside the template range.
 inline constexpr int kOpenFileDialog = 65001;  // "Datei öffnen"
 inline constexpr int kSaveFileDialog = 65002;  // "Datei speichern unter"
+inline constexpr int kPdfFileDialog = 65003;   // the file of the queue "PDF-Datei"
+
+// ---- Printing ----
+inline constexpr int kFilmDataPrintPage = 50;          // page "~Filmdaten": check boxes 101 to 112
+inline constexpr int kListPrintPage = 56;              // pages "Film~liste", "~Belegungsliste"
+inline constexpr int kLongListPrintPage = 57;          // page "Lange Filmliste"
+inline constexpr int kPrintSettingsDialog = 603;       // "Ausdruck einstellen"
+inline constexpr int kPrinterDialog = 1000;            // "Druckerauswahl"
+inline constexpr int kPrintSettingsNotebook = 100;     // 603
+inline constexpr int kPrintListTitle = 102;            // 56, 57: "Titel:"
+inline constexpr int kPrintListSubtitle = 103;         // 56, 57: "Untertitel:"
+inline constexpr int kPrintListRunningTime = 104;      // 56: "Laufzeit ausdrucken"
+inline constexpr int kPrintListPageNumbers = 105;      // 56, 57: "Seitennumerierung"
+inline constexpr int kPrintListCassette = 106;         // 56: "Kassettennummer ausdrucken"
+inline constexpr int kPrinterList = 100;               // 1000: the queues
+inline constexpr int kJobPropertiesButton = 220;       // 1000: "~Einstellungen"
+inline constexpr int kChoosePrinterButton = 18226;     // 19, 802: "~Drucker"
 
 // ---- Resources ----
 inline constexpr int kMainWindowResource = 5000;   // menu, accelerators, icon, help table

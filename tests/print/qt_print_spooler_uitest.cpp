@@ -10,7 +10,9 @@
 
 #include "print/film_sheet.hpp"
 #include "print/printer_device.hpp"
+#include "resources/ids.hpp"
 #include "support/temp_dir.hpp"
+#include "window/scripted_user.hpp"
 
 namespace spulora {
 namespace {
@@ -190,6 +192,30 @@ TEST_F(QtPrintSpoolerTest, ADeclinedFileNamePrintsNothing) {
     EXPECT_TRUE(device.jobCancelled());
     EXPECT_FALSE(device.jobOpen());
     EXPECT_EQ(dir.listing(), "");
+}
+
+TEST_F(QtPrintSpoolerTest, TheProgramAsksForThePdfFileInTheSaveDialog) {
+    auto asking = std::make_shared<QtPrintSpooler>();  // no file name given by the test
+    PrinterDevice printer(asking);
+    printer.selectDefaultQueue();
+    ASSERT_TRUE(printer.prepare());
+    window::ScriptedUser user;
+    user.onFileDialog(ids::kPdfFileDialog, [&](window::FileDialogProbe& f) {
+        EXPECT_EQ(f.request().kind, window::FileDialogRequest::Kind::save);
+        EXPECT_EQ(f.request().initialName, "*.pdf");
+        f.choose(*fileName);
+    });
+    user.onFileDialog(ids::kPdfFileDialog, [](window::FileDialogProbe& f) { f.cancel(); });
+    ASSERT_TRUE(printer.beginJob());
+    printer.startDocument();
+    printer.printLine("Hallo");
+    printer.endDocument();
+    EXPECT_TRUE(printer.close());
+    EXPECT_NE(runCommand("pdftotext '" + *fileName + "' -").find("Hallo"), std::string::npos);
+
+    EXPECT_FALSE(printer.beginJob());
+    EXPECT_TRUE(printer.jobCancelled());
+    user.expectAllShown();
 }
 
 TEST_F(QtPrintSpoolerTest, AFileThatCannotBeWrittenFailsTheJob) {
