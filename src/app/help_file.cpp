@@ -114,6 +114,12 @@ struct RawBlock {
     std::string text;
 };
 
+// A directive is a dot at the very start followed by a lower-case word; other lines that
+// start with a dot (".VDB-Dateien ...") are text.
+bool isDirective(std::string_view line) {
+    return line.size() >= 2 && line[0] == '.' && line[1] >= 'a' && line[1] <= 'z';
+}
+
 class Parser {
 public:
     HelpFile run(std::string_view text) {
@@ -139,7 +145,7 @@ private:
     void line(std::size_t number, std::string_view raw) {
         std::string_view text = trim(raw);
         if (!raw.empty() && raw.front() == '#') return;
-        if (!raw.empty() && raw.front() == '.') {
+        if (isDirective(raw)) {
             directive(number, raw.substr(1));
             return;
         }

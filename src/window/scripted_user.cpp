@@ -505,7 +505,8 @@ void ScriptedUser::runDialog(Dialog& dialog) {
         endUnscripted(dialog);
         return;
     }
-    QDialog* widget = detail::DialogAccess::widget(dialog);
+    QPointer<QDialog> widget = detail::DialogAccess::widget(dialog);
+    QPointer<QWidget> previous = QApplication::activeWindow();
     widget->show();
     // Active at once, as on a desktop: the focus is where the dialog put it, and keys such
     // as Tab and Enter reach the control that has it.
@@ -517,7 +518,9 @@ void ScriptedUser::runDialog(Dialog& dialog) {
         reportScriptFailure("the script for " + describe(dialog) + " did not end the dialog");
         endUnscripted(dialog);
     }
-    if (widget != nullptr) widget->hide();
+    if (widget) widget->hide();
+    // The dialog that opened this one is active again.
+    if (previous && previous->isVisible()) QApplication::setActiveWindow(previous);
 }
 
 std::optional<std::string> ScriptedUser::runFileDialog(const FileDialogRequest& request, Window*) {

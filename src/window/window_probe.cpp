@@ -54,7 +54,7 @@ void settle() {
 FrameProbe::FrameProbe(FrameWindow& frame) : frame_(&frame) {
     QMainWindow* widget = mainOf(frame);
     if (!widget->isVisible()) widget->show();
-    widget->activateWindow();
+    QApplication::setActiveWindow(widget);
     settle();
 }
 
@@ -271,6 +271,14 @@ void ChildWindowProbe::resizeClient(Size size) {
 
 void ChildWindowProbe::paintNow() {
     detail::ChildAccess::canvas(*child_)->repaint();
+}
+
+Color ChildWindowProbe::pixel(Point at) const {
+    QWidget* canvas = detail::ChildAccess::canvas(*child_);
+    QImage image = canvas->grab().toImage();
+    QColor c = image.pixelColor(at.x, canvas->height() - 1 - at.y);
+    return Color::rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                      static_cast<std::uint8_t>(c.blue()));
 }
 
 void ChildWindowProbe::saveImage(const std::string& fileName) const {

@@ -57,6 +57,7 @@ public:
     int scrollVisiblePercent(Orientation which) const;  // the slider's length, 1 to 100
     void resizeClient(Size size);
     void paintNow();
+    Color pixel(Point at) const;  // as painted now, client coordinates
     void saveImage(const std::string& fileName) const;
 
 private:

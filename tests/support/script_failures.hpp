@@ -5,7 +5,7 @@
 
 #include "window/scripted_user.hpp"
 
-namespace spulora::test {
+namespace spulora::testsupport {
 
 // Collects the scripted user's failures instead of failing the test, for tests that show
 // that a failure is reported.
@@ -31,4 +31,4 @@ private:
     std::function<void(const std::string&)> previous_;
 };
 
-}  // namespace spulora::test
+}  // namespace spulora::testsupport

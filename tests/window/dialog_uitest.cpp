@@ -388,7 +388,7 @@ public:
 TEST(Dialog, NotebookPagesAreDialogsOfTheirOwn) {
     Book book;
     ScriptedUser user;
-    test::ScriptFailures failures;
+    testsupport::ScriptFailures failures;
     user.on(600, [](DialogProbe& p) {
         EXPECT_EQ(p.currentPage(100), 1);
         EXPECT_EQ(p.statusText(100), "Bildformatvorgaben bearbeiten");

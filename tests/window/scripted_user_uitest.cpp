@@ -73,7 +73,7 @@ TEST(ScriptedUser, OnEveryAnswersEveryOpening) {
 }
 
 TEST(ScriptedUser, ReportsWhatDidNotGoAsScripted) {
-    test::ScriptFailures failures;
+    testsupport::ScriptFailures failures;
     ScriptedUser user;
     // Unexpected dialogs end as Escape would end them: cancel button, else default button.
     Dialog withCancel(editorTemplate(7));
@@ -130,7 +130,7 @@ TEST(ScriptedUser, AnswersFileDialogsByTheirIds) {
     EXPECT_EQ(runFileDialog(open), std::nullopt);
     user.expectAllShown();
 
-    test::ScriptFailures failures;
+    testsupport::ScriptFailures failures;
     EXPECT_EQ(runFileDialog(open), std::nullopt);
     EXPECT_TRUE(failures.any("unexpected file dialog 65001"));
 }
@@ -152,7 +152,7 @@ TEST(ScriptedUser, AnswersPopupMenusByTheirIds) {
     EXPECT_EQ(popupMenu(menu, nullptr), 19410);
     EXPECT_EQ(popupMenu(menu, nullptr), 0);
 
-    test::ScriptFailures failures;
+    testsupport::ScriptFailures failures;
     user.onPopup(5003, [](PopupProbe& p) { p.choose(19412); });
     EXPECT_EQ(popupMenu(menu, nullptr), 0);
     EXPECT_TRUE(failures.any("cannot choose item 19412, it is disabled"));
