@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "dialogs/film_display_dialog.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "search/sort_dialog.hpp"
@@ -44,10 +45,7 @@ void FilmSelectDialog::onDoubleClick(int) {
 }
 
 void FilmSelectDialog::actOnSelected() {
-    if (const FilmRecord* film = selectedFilm()) {
-        // TODO: film display dialog 13
-        (void)film;
-    }
+    if (const FilmRecord* film = selectedFilm()) showFilmDialog(*film, this);
 }
 
 void FilmSelectDialog::chooseSort() {

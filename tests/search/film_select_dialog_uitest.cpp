@@ -99,6 +99,28 @@ TEST_F(FilmSelect, ListShowsTheTitlesInSelectionOrder) {
     user.expectAllShown();
 }
 
+TEST_F(FilmSelect, TheBaseShowsTheSelectedFilm) {
+    ListDialog dialog(sample(), ids::kShowFilmsDialog);
+    ScriptedUser user;
+    user.on(ids::kShowFilmsDialog, [](DialogProbe& d) {
+        d.press(ids::kShowButton);  // nothing selected: nothing happens
+        d.doubleClick(ids::kFilmList, 2);
+        d.select(ids::kFilmList, 1);
+        d.press(ids::kShowButton);
+        d.press(ids::kEnd);
+    });
+    for (const char* title : {"Blade Runner", "Alien"}) {
+        user.on(ids::kFilmDisplayDialog, [=](DialogProbe& d) {
+            EXPECT_EQ(d.text(ids::kFilmTitle), title);
+            d.press(ids::kOk);
+        });
+    }
+    dialog.run();
+    EXPECT_EQ(user.shownDialogs(), (std::vector<int>{ids::kShowFilmsDialog, ids::kFilmDisplayDialog,
+                                                     ids::kFilmDisplayDialog}));
+    user.expectAllShown();
+}
+
 TEST_F(FilmSelect, ButtonsAndDoubleClicksReachTheirOperations) {
     struct Case {
         int dialog;
