@@ -92,7 +92,8 @@ public:
     }
     // Inserts at the sorted place, behind entries with equal keys. Returns its index.
     std::size_t addActor(std::string_view name, std::string_view role, bool isLead);
-    // The same as addActor for each line in the given order, in O(n log n).
+    // The same as addActor for each line in the given order, in O(n log n). The parts
+    // must not be texts of this film (the reader passes views into the file's bytes).
     void addActors(std::span<const ActorLineParts> lines);
     void addActors(const std::vector<ActorLine>& lines);
     std::optional<std::size_t> findActor(std::string_view name, std::string_view role,
@@ -107,7 +108,8 @@ public:
         return {view(p.first), view(p.second)};
     }
     std::size_t addCrewMember(std::string_view profession, std::string_view name);
-    // The same as addCrewMember for each line in the given order, in O(n log n).
+    // The same as addCrewMember for each line in the given order, in O(n log n); the parts
+    // must not be texts of this film.
     void addCrewMembers(std::span<const CrewLineParts> lines);
     void addCrewMembers(const std::vector<CrewLine>& lines);
     std::optional<std::size_t> findCrewMember(std::string_view profession,
