@@ -126,6 +126,10 @@ TEST(HelpFile, TheShippedFileHoldsThePanelsTheProgramAsksFor) {
     for (int id : {100, 1000, 6001, 6009, 6031, 6032, 6035, 6052, 6053, 6055, 6307, 6501}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
+    // The printing dialogs and the pages of the print settings notebook.
+    for (int id : {6050, 6056, 6057, 6603, 7000}) {
+        EXPECT_NE(file.find(id), nullptr) << "panel " << id;
+    }
     for (const auto& panel : file.panels) {
         for (const auto& block : panel.blocks) {
             for (const auto& span : block.spans) {
