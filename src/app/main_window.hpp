@@ -66,12 +66,8 @@ public:
     // The decision at exit: true when the program may end.
     bool confirmExit();
 
-protected:
-    void onCommand(int id) override;
-    bool onCloseQuery() override { return canClose(); }
-
-private:
-    // A command handler; the id tells handlers that serve several commands which one came.
+    // Every command id and the one handler it reaches (command_table.cpp). The id tells
+    // handlers that serve several commands which one came.
     using CommandHandler = void (*)(MainWindow&, int commandId);
     struct Command {
         int id = 0;
@@ -79,6 +75,11 @@ private:
     };
     static const std::vector<Command>& commandTable();
 
+protected:
+    void onCommand(int id) override;
+    bool onCloseQuery() override { return canClose(); }
+
+private:
     // Settings file; values found there replace the defaults.
     void readSettings();
     void writeSettings();
