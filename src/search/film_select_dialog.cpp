@@ -1,7 +1,7 @@
 #include "search/film_select_dialog.hpp"
 
-#include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "dialogs/film_display_dialog.hpp"
 #include "resources/dialog_templates.hpp"
@@ -62,11 +62,6 @@ void FilmSelectDialog::resort() {
         if (wasSelected.contains(films_[i])) lines.select(static_cast<int>(i));
 }
 
-void FilmSelectDialog::setSortKeys(SortKey key1, SortKey key2) {
-    sortKey1_ = key1;
-    sortKey2_ = key2;
-}
-
 int FilmSelectDialog::selectedIndex() {
     return list(ids::kFilmList).selected();
 }
@@ -84,6 +79,7 @@ std::vector<FilmRecord*> FilmSelectDialog::selectedFilms() {
 }
 
 void FilmSelectDialog::removeEntry(int index) {
+    if (!isEntry(index)) return;
     films_.erase(films_.begin() + index);
     auto lines = list(ids::kFilmList);
     lines.remove(index);
@@ -92,8 +88,13 @@ void FilmSelectDialog::removeEntry(int index) {
 }
 
 void FilmSelectDialog::replaceEntry(int index, FilmRecord& film) {
+    if (!isEntry(index)) return;
     films_[static_cast<std::size_t>(index)] = &film;
     list(ids::kFilmList).setItemText(index, film.title());
+}
+
+bool FilmSelectDialog::isEntry(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < films_.size();
 }
 
 void FilmSelectDialog::fillList() {

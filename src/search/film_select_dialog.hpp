@@ -51,7 +51,6 @@ protected:
 
     FilmSelection& selection() { return films_; }
     void setChanged() { changed_ = true; }
-    void setSortKeys(SortKey key1, SortKey key2);
 
     // The first selected entry's index (-1 for none) and film (nullptr for none).
     int selectedIndex();
@@ -60,7 +59,8 @@ protected:
     std::vector<FilmRecord*> selectedFilms();
 
     // Removes entry `index` from selection and list, then selects the entry that follows
-    // (now at the same index), if there is one.
+    // (now at the same index), if there is one. An index that is no entry (-1) does nothing,
+    // as in replaceEntry.
     void removeEntry(int index);
     // Puts `film` in place of entry `index` (list line included); the selection is kept.
     void replaceEntry(int index, FilmRecord& film);
@@ -68,6 +68,8 @@ protected:
     void fillList();
 
 private:
+    bool isEntry(int index) const;
+
     FilmSelection films_;
     bool changed_ = false;
     SortKey sortKey1_ = SortKey::byTitle;

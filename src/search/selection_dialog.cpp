@@ -39,7 +39,7 @@ protected:
 
     // Both states follow every change the user makes to the field or the criterion, whether
     // by key or by mouse.
-    void onControl(int id, window::Notification what) override {
+    void onControl(int id, window::Notification) override {
         if (id == ids::kPreselectionField || id == ids::kPreselectionCriterion) updateStates();
     }
 
