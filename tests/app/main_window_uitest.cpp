@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/help_file.hpp"
 #include "app/main_window.hpp"
 #include "app/main_window_fixture.hpp"
 #include "db/codepage850.hpp"
@@ -116,6 +117,15 @@ TEST_F(MainWindowMenu, EveryMenuCommandReachesExactlyOneHandlerAndHasAHintAndAHe
     }
     EXPECT_EQ(resources::mainMenuHints().front().id, ids::kNoMenuHint);
     EXPECT_EQ(resources::mainMenuHints().front().text, "");
+}
+
+TEST_F(MainWindowMenu, TheShippedHelpFileHoldsThePanelsOfTheMenuAndTheMainWindowsDialogs) {
+    HelpFileLoad load = loadHelpFile(std::string(SPULORA_SAMPLE_DATA) + "/Spulora.HLP");
+    ASSERT_EQ(load.status, HelpFileLoad::Status::ok);
+    for (const auto& [id, panel] : resources::mainMenuHelpPanels())
+        EXPECT_NE(load.file.find(panel), nullptr) << "panel " << panel << " of menu item " << id;
+    for (int panel : {1000, 6006, 6041, 6042})
+        EXPECT_NE(load.file.find(panel), nullptr) << "panel " << panel;
 }
 
 TEST_F(MainWindowMenu, ShowsItsTextsWithMnemonics) {
