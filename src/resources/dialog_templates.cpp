@@ -1,5 +1,6 @@
 #include "resources/dialog_templates.hpp"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -34,11 +35,15 @@ const window::DialogTemplate& dialogTemplate(int id) {
 window::DialogTemplate messageTemplate(int id, std::string line1, std::string line2,
                                        std::vector<window::LayoutItem> buttons) {
     using namespace window;
+    // Wide enough for the line (or the longer of two), up to a width that still reads well;
+    // longer texts given later (TextDialog) wrap.
+    int chars =
+        static_cast<int>(std::clamp<std::size_t>(std::max(line1.size(), line2.size()) + 2, 30, 64));
     DialogTemplate out;
     out.id = id;
-    out.body.push_back(tpl::staticText(ids::kMessageLine1, std::move(line1), wordBreak, 40));
+    out.body.push_back(tpl::staticText(ids::kMessageLine1, std::move(line1), wordBreak, chars));
     if (!line2.empty()) {
-        out.body.push_back(tpl::staticText(ids::kMessageLine2, std::move(line2), wordBreak, 40));
+        out.body.push_back(tpl::staticText(ids::kMessageLine2, std::move(line2), wordBreak, chars));
     }
     out.buttons = std::move(buttons);
     return out;

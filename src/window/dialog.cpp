@@ -69,6 +69,16 @@ private:
     Dialog::Impl* impl_;
 };
 
+// A list box asks for the room of its visible lines, not Qt's fixed default.
+class ListWidget final : public QListWidget {
+public:
+    ListWidget(QSize hint, QWidget* parent) : QListWidget(parent), hint_(hint) {}
+    QSize sizeHint() const override { return hint_; }
+
+private:
+    QSize hint_;
+};
+
 struct Built {
     QWidget* widget = nullptr;
     QLayout* layout = nullptr;
@@ -194,15 +204,17 @@ private:
                 break;
             }
             case ControlKind::listBox: {
-                auto* list = new QListWidget(parent);
+                int lines = spec.lines > 0 ? spec.lines : 6;
+                int chars = spec.widthChars > 0 ? spec.widthChars : 30;
+                QFontMetrics metrics = parent->fontMetrics();
+                QSize hint(metrics.averageCharWidth() * chars + 14,
+                           metrics.lineSpacing() * lines + 2 * 4);
+                auto* list = new ListWidget(hint, parent);
+                list->setMinimumSize(hint);
                 list->setSelectionMode((spec.style & multipleSelection)
                                            ? QAbstractItemView::MultiSelection
                                            : QAbstractItemView::SingleSelection);
                 list->setUniformItemSizes(true);
-                int lines = spec.lines > 0 ? spec.lines : 6;
-                int chars = spec.widthChars > 0 ? spec.widthChars : 30;
-                list->setMinimumSize(widthForChars(list, chars),
-                                     list->fontMetrics().height() * lines + 8);
                 list->viewport()->setProperty(kControlIdProperty, spec.id);
                 list->viewport()->installEventFilter(dialog_);
                 widget = list;

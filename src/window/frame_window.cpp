@@ -81,7 +81,12 @@ struct FrameWindow::Impl {
     std::vector<Accelerator> accelerators;
     std::set<int> disabled;
     std::map<int, StatusHint> hints;
-    std::vector<std::pair<int, QPointer<QPushButton>>> toolButtons;
+    struct ToolButton {
+        int command;
+        QPointer<QPushButton> button;
+        Rect place;  // from the bar's bottom-left corner
+    };
+    std::vector<ToolButton> toolButtons;
     std::function<void(int, bool)> toolHook;
     std::map<int, int> menuHelp;
     std::unique_ptr<KeyFilter> keyFilter;
@@ -94,6 +99,14 @@ struct FrameWindow::Impl {
             statusField.width > 0 ? statusField.width : bottomBar->width() - 2 * statusField.x;
         int top = bottomBar->height() - statusField.y - statusField.height;
         status->setGeometry(statusField.x, top, std::max(0, width), statusField.height);
+    }
+
+    void placeToolButtons() {
+        for (auto& tool : toolButtons) {
+            if (!tool.button) continue;
+            const Rect& r = tool.place;
+            tool.button->setGeometry(r.x, topBar->height() - r.y - r.height, r.width, r.height);
+        }
     }
 
     void connectMenuHints();
@@ -136,6 +149,7 @@ void FrameWindow::Impl::connectMenuHints() {
         int id = actionId(action);
         if (hints.count(id) > 0) self->showStatusHint(id);
     };
+    QObject::disconnect(bar, &QMenuBar::hovered, nullptr, nullptr);
     QObject::connect(bar, &QMenuBar::hovered, widget, hover);
     for (QMenu* menu : bar->findChildren<QMenu*>()) {
         QObject::connect(menu, &QMenu::hovered, widget, hover);
@@ -220,6 +234,7 @@ FrameWindow::FrameWindow(std::string_view title)
     impl_->status->setTextFormat(Qt::PlainText);
     impl_->status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     impl_->bottomBar->resized = [impl = impl_.get()] { impl->placeStatusField(); };
+    impl_->topBar->resized = [impl = impl_.get()] { impl->placeToolButtons(); };
     box->addWidget(impl_->topBar);
     box->addWidget(impl_->mdi, 1);
     box->addWidget(impl_->bottomBar);
@@ -272,6 +287,7 @@ void FrameWindow::setMenuBar(const Menu& menuBar) {
     for (int id : impl_->disabled) {
         if (QAction* action = findQtAction(bar->actions(), id)) action->setEnabled(false);
     }
+    QObject::disconnect(bar, &QMenuBar::triggered, nullptr, nullptr);  // a menu set before
     QObject::connect(bar, &QMenuBar::triggered, impl_->widget, [this](QAction* action) {
         if (action->menu() == nullptr) sendCommand(actionId(action));
     });
@@ -300,8 +316,8 @@ void FrameWindow::enableCommand(int id, bool on) {
     if (QAction* action = findQtAction(impl_->widget->menuBar()->actions(), id)) {
         action->setEnabled(on);
     }
-    for (auto& [command, button] : impl_->toolButtons) {
-        if (command == id && button) button->setEnabled(on);
+    for (auto& tool : impl_->toolButtons) {
+        if (tool.command == id && tool.button) tool.button->setEnabled(on);
     }
 }
 
@@ -386,8 +402,6 @@ void FrameWindow::addToolButton(int command, const Image& image, Rect place) {
     button->setIcon(toIcon(image));
     button->setIconSize(pixmap.isNull() ? QSize(place.width - 6, place.height - 6) : pixmap.size());
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(place.x, impl_->topBar->height() - place.y - place.height, place.width,
-                        place.height);
     button->setEnabled(isCommandEnabled(command));
     QObject::connect(button, &QPushButton::clicked, impl_->widget,
                      [this, command] { sendCommand(command); });
@@ -398,11 +412,12 @@ void FrameWindow::addToolButton(int command, const Image& image, Rect place) {
         if (impl_->toolHook) impl_->toolHook(command, false);
     });
     button->show();
-    impl_->toolButtons.emplace_back(command, button);
+    impl_->toolButtons.push_back({command, button, place});
+    impl_->placeToolButtons();
 }
 
 void FrameWindow::removeToolButtons() {
-    for (auto& [command, button] : impl_->toolButtons) delete button.data();
+    for (auto& tool : impl_->toolButtons) delete tool.button.data();
     impl_->toolButtons.clear();
 }
 

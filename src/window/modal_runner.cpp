@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 
@@ -49,13 +50,18 @@ public:
             dialog.setLabelText(QFileDialog::Accept, toQt(request.buttonText));
         }
         QString initial = QString::fromStdString(request.initialName);
+        QFileInfo info(initial);
+        if (initial.contains(u'/')) {
+            dialog.setDirectory(info.absolutePath());
+            initial = info.fileName();
+        }
         if (initial.contains(u'*') || initial.contains(u'?')) {
             // A pattern filters the list; file names on this system differ in case, so the
             // pattern matches both.
             QString lower = initial.toLower();
             QString upper = initial.toUpper();
             QString patterns = lower == upper ? initial : upper + u' ' + lower;
-            dialog.setNameFilters({patterns, QStringLiteral("* (*)")});
+            dialog.setNameFilters({patterns, QStringLiteral("Alle Dateien (*)")});
         } else if (!initial.isEmpty()) {
             dialog.selectFile(initial);
         }

@@ -17,7 +17,19 @@ using namespace spulora::literals;
 class TestFrame : public FrameWindow {
 public:
     TestFrame() : FrameWindow("Spulora") {
-        setMenuBar(Menu{
+        setMenuBar(mainMenu());
+        setAccelerators({{KeyEvent::charKey('b', alt), ids::kCmdOccupancyList},
+                         {KeyEvent::charKey('x', alt), ids::kCmdExit},
+                         {KeyEvent::virtualKey(VirtualKey::f2), ids::kCmdSave},
+                         {KeyEvent::virtualKey(VirtualKey::insert), ids::kCmdEnterFilm},
+                         {KeyEvent::virtualKey(VirtualKey::f3, shift), ids::kCmdCloseWindow}});
+        setTopBarHeight(48);
+        setBottomBarHeight(30);
+        setStatusField(5, 3, 0, 24);
+    }
+
+    static Menu mainMenu() {
+        return Menu{
             ids::kMainWindowResource,
             {menu::submenu(
                  ids::kFileMenu, "~Datei",
@@ -36,15 +48,7 @@ public:
                            {menu::item(ids::kCmdHelpContents, "Inh~alt"),
                             menu::item(ids::kCmdHelpIndex, "I~ndex"),
                             menu::item(ids::kCmdExtendedHelp, "~Erweiterte Hilfe"),
-                            menu::item(ids::kCmdHelpOnHelp, "~Hilfe verwenden")})}});
-        setAccelerators({{KeyEvent::charKey('b', alt), ids::kCmdOccupancyList},
-                         {KeyEvent::charKey('x', alt), ids::kCmdExit},
-                         {KeyEvent::virtualKey(VirtualKey::f2), ids::kCmdSave},
-                         {KeyEvent::virtualKey(VirtualKey::insert), ids::kCmdEnterFilm},
-                         {KeyEvent::virtualKey(VirtualKey::f3, shift), ids::kCmdCloseWindow}});
-        setTopBarHeight(48);
-        setBottomBarHeight(30);
-        setStatusField(5, 3, 0, 24);
+                            menu::item(ids::kCmdHelpOnHelp, "~Hilfe verwenden")})}};
     }
     std::vector<int> commands;
     bool mayClose = true;
@@ -83,6 +87,12 @@ TEST(FrameWindow, MenuAcceleratorAndToolButtonSendTheSameCommand) {
     EXPECT_FALSE(frame.isCommandEnabled(ids::kCmdUndo));
     EXPECT_FALSE(probe.isMenuEnabled(ids::kCmdUndo));
     EXPECT_EQ(probe.menuText(ids::kCmdUndo), "~Rückgängig"_cp);
+
+    // A menu bar set again sends each command once.
+    frame.setMenuBar(TestFrame::mainMenu());
+    frame.commands.clear();
+    probe.chooseMenu(ids::kCmdNew);
+    EXPECT_EQ(frame.commands, std::vector<int>{ids::kCmdNew});
 }
 
 TEST(FrameWindow, AcceleratorsActBeforeMenuMnemonics) {
@@ -131,6 +141,7 @@ TEST(FrameWindow, ToolButtonsSitWhereTheyArePutAndReportPressAndRelease) {
         [&](int command, bool pressed) { hook.emplace_back(command, pressed); });
     frame.addToolButton(ids::kCmdEnterFilm, resources::programIcon(), {143, 3, 43, 43});
     frame.addToolButton(ids::kCmdOpen, resources::programIcon(), {3, 3, 43, 43});
+    frame.setTopBarHeight(60);  // the buttons keep their place from the bottom edge
     FrameProbe probe(frame);
     EXPECT_EQ(probe.toolButtons(), (std::vector<int>{ids::kCmdOpen, ids::kCmdEnterFilm}));
     EXPECT_EQ(probe.toolButtonPlace(ids::kCmdEnterFilm), (Rect{143, 3, 43, 43}));
