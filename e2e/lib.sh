@@ -36,13 +36,14 @@ start_spulora() {
     SPULORA_PID=$!
 }
 
-# Closes the main window with Alt+F4 and waits for the program to end (kills it after 10 s).
+# Ends the program with Alt+X ("~Beenden", the path of the frame's close control; Xvfb has no
+# window manager that would act on Alt+F4) and waits for it to end (kills it after 10 s).
 # Returns the program's exit status.
 stop_spulora() {
     [ -n "$SPULORA_PID" ] || return 0
     local window
     window=$(xdotool search --onlyvisible --pid "$SPULORA_PID" 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && xdotool windowactivate --sync "$window" key alt+F4 2>/dev/null || true
+    [ -n "$window" ] && send_keys "$window" alt+x 2>/dev/null || true
     local i
     for i in $(seq 1 40); do
         kill -0 "$SPULORA_PID" 2>/dev/null || break

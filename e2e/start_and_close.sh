@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The program starts on the sample collection, shows its main window and ends on Alt+F4
+# The program starts on the sample collection, shows its main window and ends on Alt+X
 # without changing the collection.
 source "$SPULORA_SOURCE/e2e/lib.sh"
 
