@@ -2,9 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/undo_history.hpp"
 #include "db/film_collection.hpp"
+#include "prefs/defaults_list.hpp"
+#include "prefs/print_settings.hpp"
+#include "print/printer_device.hpp"
 
 namespace spulora::window {
 class Window;
@@ -12,9 +16,13 @@ class Window;
 
 namespace spulora {
 
-// The open database: the films with their undo and redo histories.
+// The open database: the films with their undo and redo histories, and the printer that
+// every printout of the program run uses.
 class FilmDocument : public FilmCollection {
 public:
+    // The printer starts on the system's default queue.
+    FilmDocument() { printer_.selectDefaultQueue(); }
+
     // Empties the films and both histories, then reads the file in any of its formats. False
     // when it could not be read; the document is then empty.
     bool load(const std::string& fileName);
@@ -23,6 +31,8 @@ public:
     // Empties the films and both histories.
     void clearAll();
 
+    // Empties both histories (after changes that cannot be taken back one by one).
+    void clearHistory() { history_.clear(); }
     // Records a change of one film (empties the redo history first).
     void recordChange(FilmRecord* currentFilm, std::unique_ptr<FilmRecord> savedFilm,
                       const FilmRecord* linkFilm, UndoKind kind);
@@ -33,8 +43,32 @@ public:
 
     const UndoHistory& history() const { return history_; }
 
+    // Changes of single films, each with its undo record (film_changes.cpp).
+    // Adds a copy at its title place ("EINGEBEN" or "EINFÜGEN"); nullptr, adding nothing,
+    // when the collection is full.
+    FilmRecord* addFilm(const FilmRecord& film, UndoKind kind);
+    // Replaces a film of the document by its edited version at the new title place
+    // ("EDITIEREN"); the old film is freed. Works in a full collection too.
+    FilmRecord& changeFilm(FilmRecord& old, const FilmRecord& edited);
+    // Deletes films of the document, each with its own record ("LÖSCHEN") in the given
+    // order, in one pass over the collection.
+    void dropFilms(const std::vector<FilmRecord*>& films);
+
+    // The film commands (film_commands.cpp); their dialogs are owned by `owner`. The
+    // results tell whether the collection may have changed.
+    bool enterFilm(const DefaultsLists& defaults, window::Window* owner);
+    bool editFilms(const DefaultsLists& defaults, window::Window* owner);
+    bool deleteFilms(window::Window* owner);
+    void copyFilms(window::Window* owner);
+    bool pasteFilms(const DefaultsLists& defaults, window::Window* owner);
+    void showFilms(window::Window* owner);
+    void printFilms(const PrintSettings& settings, window::Window* owner);
+
+    PrinterDevice& printer() { return printer_; }
+
 private:
     UndoHistory history_;
+    PrinterDevice printer_;
 };
 
 }  // namespace spulora
