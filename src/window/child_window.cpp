@@ -11,13 +11,6 @@
 #include "window/qt_support.hpp"
 
 namespace spulora::window {
-namespace {
-
-class Canvas;
-class Content;
-
-}  // namespace
-
 struct ChildWindow::Impl {
     ChildWindow* self = nullptr;
     QPointer<QWidget> content;

@@ -46,7 +46,6 @@ struct Dialog::Impl {
     Dialog* container = nullptr;  // the notebook's dialog, for a page
     int quiet = 0;                // while > 0, changes made by the program do not notify
     bool closing = false;
-    const QEvent* lastKeyEvent = nullptr;
 
     ControlEntry& entry(int controlId);
     const ControlEntry& entry(int controlId) const;

@@ -14,7 +14,6 @@ namespace spulora::window::detail {
 
 struct FrameAccess {
     static bool closeQuery(FrameWindow& frame);
-    static QMdiArea* mdi(FrameWindow& frame);
 };
 
 struct ChildAccess {

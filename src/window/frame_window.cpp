@@ -139,10 +139,6 @@ bool detail::FrameAccess::closeQuery(FrameWindow& frame) {
     return frame.onCloseQuery();
 }
 
-QMdiArea* detail::FrameAccess::mdi(FrameWindow& frame) {
-    return frame.impl_->mdi;
-}
-
 void FrameWindow::Impl::connectMenuHints() {
     QMenuBar* bar = widget->menuBar();
     auto hover = [this](QAction* action) {
