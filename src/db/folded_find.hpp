@@ -28,9 +28,6 @@ public:
         }
     }
 
-    bool empty() const { return folded_.empty(); }
-    std::string_view text() const { return folded_; }
-
     bool foundIn(std::string_view text) const {
         const std::size_t m = folded_.size();
         if (m == 0 || text.size() < m) return false;
