@@ -44,13 +44,13 @@ protected:
             case ids::kEnterButton:
                 changed = enterNew();
                 break;
-            case ids::kCastEditButton:
+            case ids::kEditButton:
                 changed = editSelected();
                 break;
-            case ids::kCastDeleteButton:
+            case ids::kDeleteButton:
                 changed = deleteSelected();
                 break;
-            case ids::kCastPasteButton:
+            case ids::kPasteButton:
                 changed = paste();
                 break;
             default:
@@ -61,7 +61,7 @@ protected:
     }
 
     void onDoubleClick(int) override {
-        if (editSelected()) dismiss(ids::kCastEditButton);
+        if (editSelected()) dismiss(ids::kEditButton);
     }
 
 private:

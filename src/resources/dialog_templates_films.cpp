@@ -112,12 +112,12 @@ DialogTemplate castListTemplate(int id, const char* title) {
     return DialogTemplate{
         id,
         title,
-        {tpl::row({tpl::listBox(ids::kCastList, 10, 40),
-                   tpl::column({tpl::pushButton(ids::kEnterButton, "~Eingeben"),
-                                tpl::pushButton(ids::kCastEditButton, "E~ditieren"),
-                                tpl::pushButton(ids::kCastDeleteButton, "~Löschen"_cp),
-                                tpl::pushButton(ids::kCastPasteButton, "E~infügen"_cp),
-                                tpl::stretch()})})},
+        {tpl::row(
+            {tpl::listBox(ids::kCastList, 10, 40),
+             tpl::column({tpl::pushButton(ids::kEnterButton, "~Eingeben"),
+                          tpl::pushButton(ids::kEditButton, "E~ditieren"),
+                          tpl::pushButton(ids::kDeleteButton, "~Löschen"_cp),
+                          tpl::pushButton(ids::kPasteButton, "E~infügen"_cp), tpl::stretch()})})},
         {tpl::pushButton(ids::kEnd, "E~nde", defaultButton | cancelButton), tpl::helpButton()}};
 }
 

@@ -87,9 +87,6 @@ inline constexpr int kCastSecondField = 103;       // 7: "Rolle:"; 8: "Name:"
 inline constexpr int kCastLead = 104;              // 7: "Hauptrolle"
 inline constexpr int kCastList = 105;              // the film's actor or crew lines
 inline constexpr int kEnterButton = 206;           // "~Eingeben"
-inline constexpr int kCastEditButton = 205;        // "E~ditieren"
-inline constexpr int kCastDeleteButton = 204;      // "~Löschen"
-inline constexpr int kCastPasteButton = 210;       // "E~infügen": one entry per clipboard line
 
 // File dialogs go through the modal runner like dialogs; test scripts answer them by these
 // ids. They are no templates, so they lie outside the template range.

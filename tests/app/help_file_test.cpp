@@ -123,7 +123,8 @@ TEST(HelpFile, TheShippedFileHoldsThePanelsTheProgramAsksFor) {
     const HelpFile& file = load.file;
     EXPECT_EQ(file.problems, std::vector<std::string>{});
     // Help on help, extended help, and the dialogs' panels (6000 + dialog id).
-    for (int id : {100, 1000, 6001, 6009, 6031, 6032, 6035, 6052, 6053, 6055, 6307, 6501}) {
+    for (int id : {100,  1000, 6001, 6009, 6031, 6032, 6035, 6052, 6053, 6055, 6307,
+                   6501, 6007, 6008, 6010, 6012, 6013, 6014, 6028, 6029, 6060}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
     // The printing dialogs and the pages of the print settings notebook.

@@ -57,10 +57,10 @@ TEST(ActorListEditor, NothingToDoKeepsTheEditorOpen) {
     FilmRecord film = filmWithActors({{"Otto Lang", "", 0}});
     ScriptedUser user;
     user.on(ids::kActorListDialog, [](DialogProbe& d) {
-        d.press(ids::kCastEditButton);    // no line selected
-        d.press(ids::kCastDeleteButton);  // no line selected
-        d.press(ids::kEnterButton);       // confirmed without a name
-        d.press(ids::kEnterButton);       // cancelled
+        d.press(ids::kEditButton);    // no line selected
+        d.press(ids::kDeleteButton);  // no line selected
+        d.press(ids::kEnterButton);   // confirmed without a name
+        d.press(ids::kEnterButton);   // cancelled
         EXPECT_FALSE(d.isDismissed());
         d.press(ids::kEnd);
     });
@@ -83,7 +83,7 @@ TEST(ActorListEditor, UncheckingTheLeadMovesTheEntryBehindTheLeads) {
     ScriptedUser user;
     user.on(ids::kActorListDialog, [](DialogProbe& d) {
         d.select(ids::kCastList, 0);
-        d.press(ids::kCastEditButton);
+        d.press(ids::kEditButton);
     });
     user.on(ids::kActorEntryDialog, [](DialogProbe& e) {
         e.click(ids::kCastLead);
@@ -108,7 +108,7 @@ TEST(ActorListEditor, DeletingOneOfTwoEqualEntriesLeavesTheOther) {
     ScriptedUser user;
     user.on(ids::kActorListDialog, [](DialogProbe& d) {
         d.select(ids::kCastList, 1);
-        d.press(ids::kCastDeleteButton);
+        d.press(ids::kDeleteButton);
     });
     user.on(ids::kActorListDialog, [](DialogProbe& d) {
         EXPECT_EQ(d.items(ids::kCastList), Lines{"Otto Lang (Zeuge)"});
@@ -143,7 +143,7 @@ TEST(ActorListEditor, PastesEveryClipboardLineWithAName) {
         FilmRecord film = filmWithActors({{"Karl Weber", "", 0}});
         window::setClipboardText(c.text);
         ScriptedUser user;
-        user.on(ids::kActorListDialog, [](DialogProbe& d) { d.press(ids::kCastPasteButton); });
+        user.on(ids::kActorListDialog, [](DialogProbe& d) { d.press(ids::kPasteButton); });
         user.on(ids::kActorListDialog, [](DialogProbe& d) { d.press(ids::kEnd); });
         editActorList(film, nullptr);
         EXPECT_EQ(actorLines(film), c.actors);
@@ -156,7 +156,7 @@ TEST(ActorListEditor, PasteWithoutClipboardTextDoesNothing) {
     window::setClipboardText("");
     ScriptedUser user;
     user.on(ids::kActorListDialog, [](DialogProbe& d) {
-        d.press(ids::kCastPasteButton);
+        d.press(ids::kPasteButton);
         EXPECT_FALSE(d.isDismissed());
         d.press(ids::kEnd);
     });
@@ -171,10 +171,10 @@ TEST(ActorListEditor, PastesUnicodeTextFromOtherProgramsOrRefusesIt) {
     FilmRecord film = filmWithActors({});
     test::putUnicodeOnClipboard("J\u00FCrgen Prochnow (Kapit\u00E4n)\nHerbert Gr\u00F6nemeyer\n");
     ScriptedUser user;
-    user.on(ids::kActorListDialog, [](DialogProbe& d) { d.press(ids::kCastPasteButton); });
+    user.on(ids::kActorListDialog, [](DialogProbe& d) { d.press(ids::kPasteButton); });
     user.on(ids::kActorListDialog, [](DialogProbe& d) {
         test::putUnicodeOnClipboard("Zo\u00EB Kravitz \u201EStar\u201C\nEuro \u20AC");
-        d.press(ids::kCastPasteButton);
+        d.press(ids::kPasteButton);
         EXPECT_FALSE(d.isDismissed());
         d.press(ids::kEnd);
     });
@@ -196,7 +196,7 @@ TEST(CrewListEditor, EntersEditsDeletesAndPastes) {
     ScriptedUser user;
     user.on(ids::kCrewListDialog, [](DialogProbe& d) {
         EXPECT_EQ(d.title(), "Mitarbeiter bearbeiten");
-        d.press(ids::kCastPasteButton);
+        d.press(ids::kPasteButton);
     });
     user.on(ids::kCrewListDialog, [](DialogProbe& d) {
         EXPECT_EQ(d.items(ids::kCastList), (Lines{"Hans Wolf", "Kamera: Paul Kern",
@@ -217,11 +217,11 @@ TEST(CrewListEditor, EntersEditsDeletesAndPastes) {
     });
     user.on(ids::kCrewListDialog, [](DialogProbe& d) {
         d.selectText(ids::kCastList, "Kamera: Paul Kern");
-        d.press(ids::kCastDeleteButton);
+        d.press(ids::kDeleteButton);
     });
     user.on(ids::kCrewListDialog, [](DialogProbe& d) {
         d.selectText(ids::kCastList, "Hans Wolf");
-        d.press(ids::kCastEditButton);
+        d.press(ids::kEditButton);
     });
     user.on(ids::kCrewEntryDialog, [](DialogProbe& e) {
         EXPECT_EQ(e.text(ids::kCastFirstField), "");

@@ -64,9 +64,12 @@ TEST(FilmClipboard, TextCodePage850CannotHoldIsReportedAndNothingPasted) {
         EXPECT_EQ(m.text(ids::kMessageLine1),
                   "Fehler: Der Text in der Zwischenablage enth\x84lt Zeichen, die Spulora nicht "
                   "speichern kann.");
+        m.key(window::KeyEvent::virtualKey(window::VirtualKey::f1));
         m.press(ids::kOk);
     });
     EXPECT_TRUE(pasteFilmsFromClipboard(nullptr).empty());
+    ASSERT_EQ(user.helpRequests().size(), 1u);
+    EXPECT_EQ(user.helpRequests()[0].panel, ids::kDialogHelpPanelBase + 60);
     user.expectAllShown();
 }
 
