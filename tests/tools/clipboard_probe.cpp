@@ -28,8 +28,8 @@ spulora::FilmRecord sampleFilm() {
     spulora::FilmRecord film;
     film.cassetteNumber = 7;
     film.setText(TextField::Title, "Das Boot");
-    film.setText(TextField::Producer, "G\x81nter Rohrbach");            // Günter
-    film.addActor("J\x81rgen Prochnow", "Kapit\x84n", true);            // Jürgen, Kapitän
+    film.setText(TextField::Producer, "G\x81nter Rohrbach");  // Günter
+    film.addActor("J\x81rgen Prochnow", "Kapit\x84n", true);  // Jürgen, Kapitän
     film.addCrewMember("Kamera", "Jost Vacano");
     film.setText(TextField::Country, "Deutschland");
     film.year = 1981;
