@@ -13,7 +13,7 @@ namespace {
 struct TextControl {
     int id;
     TextField field;
-    int limit;
+    int limit;  // 0: a drop-down list, which takes any text and has no limit
 };
 constexpr TextControl kTextControls[] = {
     {ids::kFilmTitle, TextField::Title, kFilmTitleLimit},
@@ -22,7 +22,7 @@ constexpr TextControl kTextControls[] = {
     {ids::kFilmSoundType, TextField::SoundType, kFilmTextLimit},
     {ids::kFilmPictureFormat, TextField::PictureFormat, kFilmTextLimit},
     {ids::kFilmCountry, TextField::Country, kFilmTextLimit},
-    {ids::kFilmRecordingMode, TextField::RecordingMode, kFilmRecordingModeLimit},
+    {ids::kFilmRecordingMode, TextField::RecordingMode, 0},
 };
 
 struct NumberControl {
@@ -57,9 +57,7 @@ void setTextLimitFitting(window::Dialog& dialog, int id, int limit, std::string_
 void setUpFilmControls(window::Dialog& dialog, const FilmRecord& film,
                        const DefaultsLists& suggestions) {
     for (const auto& c : kTextControls) {
-        // The recording mode is a drop-down list: it takes any text and has no limit.
-        if (c.id != ids::kFilmRecordingMode)
-            setTextLimitFitting(dialog, c.id, c.limit, film.text(c.field));
+        if (c.limit > 0) setTextLimitFitting(dialog, c.id, c.limit, film.text(c.field));
     }
     for (const auto& c : kNumberControls) {
         std::int16_t value = film.*c.field;
@@ -125,8 +123,19 @@ void readFilmNumberFields(const window::Dialog& dialog, FilmRecord& film) {
 
 bool filmNumberFieldsValid(const window::Dialog& dialog) {
     return std::all_of(std::begin(kNumberControls), std::end(kNumberControls), [&](auto& c) {
-        ParsedNumber n = parseNumber(trimBlanks(dialog.getText(c.id)));
-        return n.ok && n.value >= 0 && n.value <= c.maximum;
+        // Digits only, compared by their full value: a field widened for a long number from a
+        // file must not take "65537" as the 16-bit 1.
+        std::string text(trimBlanks(dialog.getText(c.id)));
+        std::string_view digits = text;
+        bool negative = !digits.empty() && digits.front() == '-';
+        if (negative) digits.remove_prefix(1);
+        if (negative && digits.empty()) return false;
+        long value = 0;
+        for (char digit : digits) {
+            if (digit < '0' || digit > '9') return false;
+            value = std::min(value * 10 + (digit - '0'), long{INT16_MAX} + 1);
+        }
+        return value <= c.maximum && (!negative || value == 0);
     });
 }
 

@@ -17,7 +17,6 @@ namespace spulora {
 inline constexpr int kFilmNumberLimit = 4;
 inline constexpr int kFilmTitleLimit = 50;
 inline constexpr int kFilmTextLimit = 40;
-inline constexpr int kFilmRecordingModeLimit = 4;
 
 // Sets the text limits of the text fields, offers the suggestions in the lists of sound type,
 // picture format and country (in their order) and "sp", "lp" in the recording mode list, then
@@ -45,8 +44,9 @@ void readFilmTextFields(const window::Dialog& dialog, FilmRecord& film);
 // Stores the four numbers, each trimmed and read as a decimal number; empty stores 0.
 void readFilmNumberFields(const window::Dialog& dialog, FilmRecord& film);
 
-// Whether the four number fields hold acceptable numbers: decimal (after trimming; empty is
-// 0), not negative, position at most 100, year at most 3000, running time at most 1000.
+// Whether the four number fields hold acceptable numbers: decimal digits (after trimming;
+// empty is 0), not negative, cassette number at most 32767, position at most 100, year at most
+// 3000, running time at most 1000.
 bool filmNumberFieldsValid(const window::Dialog& dialog);
 
 // Sets the text limit of an entry field or combo box to `limit`, or to the length of `text`

@@ -131,20 +131,32 @@ TEST(FilmEntryDialog, OkStoresTrimmedFieldsAndChosenSuggestions) {
 }
 
 // Each number field with one text: accepted and stored, or refused with message 29 while the
-// form stays open.
+// form stays open. The field starts with the value `before`; a value of five digits from a file
+// widens the field to five characters.
 TEST(FilmEntryDialog, NumberFieldBounds) {
     struct Case {
         int field;
         std::string text;
         bool accepted;
         std::int16_t stored = 0;
+        std::int16_t before = 5;
     } cases[] = {
-        {ids::kFilmPosition, "100", true, 100},         {ids::kFilmPosition, "101", false},
-        {ids::kFilmYear, "3000", true, 3000},           {ids::kFilmYear, "3001", false},
-        {ids::kFilmRunningTime, "1000", true, 1000},    {ids::kFilmRunningTime, "1001", false},
-        {ids::kFilmCassetteNumber, "", true, 0},        {ids::kFilmCassetteNumber, "-1", false},
-        {ids::kFilmCassetteNumber, "9999", true, 9999}, {ids::kFilmYear, "19x9", false},
-        {ids::kFilmRunningTime, "0", true, 0},          {ids::kFilmPosition, " 7 ", true, 7},
+        {ids::kFilmPosition, "100", true, 100},
+        {ids::kFilmPosition, "101", false},
+        {ids::kFilmYear, "3000", true, 3000},
+        {ids::kFilmYear, "3001", false},
+        {ids::kFilmRunningTime, "1000", true, 1000},
+        {ids::kFilmRunningTime, "1001", false},
+        {ids::kFilmCassetteNumber, "", true, 0},
+        {ids::kFilmCassetteNumber, "-1", false},
+        {ids::kFilmCassetteNumber, "-0", true, 0},
+        {ids::kFilmCassetteNumber, "-", false},
+        {ids::kFilmCassetteNumber, "9999", true, 9999},
+        {ids::kFilmYear, "19x9", false},
+        {ids::kFilmRunningTime, "0", true, 0},
+        {ids::kFilmPosition, " 7 ", true, 7},
+        {ids::kFilmCassetteNumber, "32767", true, 32767, 12345},
+        {ids::kFilmCassetteNumber, "65537", false, 0, 12345},
     };
     std::int16_t FilmRecord::*fields[] = {&FilmRecord::cassetteNumber, &FilmRecord::position,
                                           &FilmRecord::year, &FilmRecord::runningTime};
@@ -163,7 +175,7 @@ TEST(FilmEntryDialog, NumberFieldBounds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.field) + " \"" + c.text + "\"");
         FilmRecord film = titled("Alien");
-        film.*member(c.field) = 5;
+        film.*member(c.field) = c.before;
         ScriptedUser user;
         user.on(ids::kFilmEntryDialog, [&](DialogProbe& d) {
             retype(d, c.field, c.text);
