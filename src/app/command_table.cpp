@@ -1,5 +1,6 @@
 #include "app/main_window.hpp"
 #include "app/message_dialog.hpp"
+#include "print/printer_dialog.hpp"
 #include "resources/ids.hpp"
 
 // Every command id of the main window and the one handler it reaches. An entry without a
@@ -11,6 +12,7 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
     constexpr CommandHandler frameCommand = [](MainWindow& w, int id) {
         w.FrameWindow::onCommand(id);
     };
+    constexpr CommandHandler filmCommand = [](MainWindow& w, int id) { w.runFilmCommand(id); };
     static const std::vector<Command> table{
         // "~Datei"
         {ids::kCmdNew, [](MainWindow& w, int) { w.newFile(); }},
@@ -20,20 +22,21 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdAutoMode, [](MainWindow& w, int) { w.toggleAutoMode(); }},
         {ids::kCmdBackupMode, [](MainWindow& w, int) { w.toggleBackupMode(); }},
         {ids::kCmdPrintList, nullptr},
-        {ids::kCmdPrinterSetup, nullptr},
+        {ids::kCmdPrinterSetup,
+         [](MainWindow& w, int) { choosePrinter(w.document().printer(), &w); }},
         {ids::kCmdExit, [](MainWindow& w, int) { w.exit(); }},
         // "~Bearbeiten"
         {ids::kCmdUndo, [](MainWindow& w, int) { w.undo(); }},
         {ids::kCmdRedo, [](MainWindow& w, int) { w.redo(); }},
-        {ids::kCmdEnterFilm, nullptr},
-        {ids::kCmdEditFilm, nullptr},
-        {ids::kCmdDeleteFilm, nullptr},
-        {ids::kCmdCopyFilm, nullptr},
-        {ids::kCmdPasteFilm, nullptr},
+        {ids::kCmdEnterFilm, filmCommand},
+        {ids::kCmdEditFilm, filmCommand},
+        {ids::kCmdDeleteFilm, filmCommand},
+        {ids::kCmdCopyFilm, filmCommand},
+        {ids::kCmdPasteFilm, filmCommand},
         // "~Ausgabe"
-        {ids::kCmdInformation, nullptr},
-        {ids::kCmdShowFilm, nullptr},
-        {ids::kCmdPrintFilm, nullptr},
+        {ids::kCmdInformation, filmCommand},
+        {ids::kCmdShowFilm, filmCommand},
+        {ids::kCmdPrintFilm, filmCommand},
         {ids::kCmdFilmList, nullptr},
         {ids::kCmdOccupancyList, nullptr},
         {ids::kCmdTable, nullptr},

@@ -11,6 +11,7 @@
 
 #include "app/film_document.hpp"
 #include "app/toolbar_settings.hpp"
+#include "prefs/defaults_list.hpp"
 #include "prefs/print_settings.hpp"
 #include "window/frame_window.hpp"
 
@@ -43,6 +44,7 @@ public:
     bool backupMode() const { return backupMode_; }
     ToolbarSettings& toolbarSettings() { return toolbarSettings_; }
     PrintSettings& printSettings() { return printSettings_; }
+    DefaultsLists& defaultsLists() { return defaultsLists_; }
     bool isQueryDefined(int slot) const { return queries_[slot] != nullptr; }
 
     // Command states.
@@ -103,6 +105,8 @@ private:
     void toggleBackupMode();
     void undo();
     void redo();
+    // The film commands 17203 to 17207, 17301, 17302 and 17305 (film_commands.cpp).
+    void runFilmCommand(int id);
     void exit();
 
     String255 title_;
@@ -114,6 +118,7 @@ private:
     std::array<std::shared_ptr<QueryDefinition>, kQuerySlots> queries_;
     ToolbarSettings toolbarSettings_;
     PrintSettings printSettings_;
+    DefaultsLists defaultsLists_;
     std::uint16_t tableWindowCounter_ = 0;
     std::uint8_t tableDataValid_ = 1;
 };

@@ -115,6 +115,15 @@ void FilmCollection::removeFilm(const FilmRecord* film) {
     if (it != films_.end()) films_.erase(it);
 }
 
+std::unique_ptr<FilmRecord> FilmCollection::takeFilm(const FilmRecord* film) {
+    auto it =
+        std::find_if(films_.begin(), films_.end(), [&](const auto& f) { return f.get() == film; });
+    if (it == films_.end()) return nullptr;
+    std::unique_ptr<FilmRecord> taken = std::move(*it);
+    films_.erase(it);
+    return taken;
+}
+
 bool FilmCollection::contains(const FilmRecord* film) const {
     return std::any_of(films_.begin(), films_.end(),
                        [&](const auto& f) { return f.get() == film; });

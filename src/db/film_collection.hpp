@@ -43,6 +43,9 @@ public:
 
     // Frees the film; nothing happens when it is not in the collection.
     void removeFilm(const FilmRecord* film);
+    // Takes the film out and hands it over (still at its address); nullptr when it is not in
+    // the collection.
+    std::unique_ptr<FilmRecord> takeFilm(const FilmRecord* film);
     // Frees every film for which the predicate holds, in one pass.
     template <class Pred>
     std::size_t removeFilmsIf(Pred pred) {

@@ -43,6 +43,20 @@ const std::vector<DialogTemplate>& messageDialogTemplates() {
                                       "Sollen wirklich alle Filme gelöscht werden ?"_cp, "",
                                       {tpl::pushButton(ids::kYes, "~Ja", defaultButton),
                                        tpl::pushButton(ids::kNo, "~Nein", cancelButton)}));
+        out.push_back(messageTemplate(ids::kCollectionFullDialog,
+                                      "Fehler: Die Datenbank ist voll (65535 Filme).", "", {ok()}));
+        auto value = [](int id) { return tpl::staticText(id, "", rightAligned, 10); };
+        out.push_back(DialogTemplate{
+            ids::kInformationDialog,
+            "Information",
+            {tpl::grid(
+                {tpl::row({tpl::label("Anzahl Filme:"), value(ids::kInfoFilmCount)}),
+                 tpl::row({tpl::label("Gesamtlaufzeit:"), value(ids::kInfoTotalTime),
+                           tpl::label("min")}),
+                 tpl::row({tpl::label("durchschnittliche Laufzeit:"), value(ids::kInfoAverageTime),
+                           tpl::label("min")}),
+                 tpl::row({tpl::label("Anzahl Kassetten:"), value(ids::kInfoCassetteCount)})})},
+            {ok()}});
         return out;
     }();
     return templates;

@@ -31,6 +31,14 @@ inline constexpr int kRedoDialog = 42;  // "Widerrufen"
 inline constexpr int kSaveFailedDialog = 53;
 inline constexpr int kPrinterFailedDialog = 55;
 inline constexpr int kDeleteAllFilmsDialog = 501;
+inline constexpr int kCollectionFullDialog = 61;  // "Fehler: Die Datenbank ist voll ..."
+
+// ---- Information summary ----
+inline constexpr int kInformationDialog = 11;   // "Information"
+inline constexpr int kInfoFilmCount = 103;      // "Anzahl Filme:"
+inline constexpr int kInfoTotalTime = 104;      // "Gesamtlaufzeit:"
+inline constexpr int kInfoAverageTime = 105;    // "durchschnittliche Laufzeit:"
+inline constexpr int kInfoCassetteCount = 106;  // "Anzahl Kassetten:"
 
 // ---- Film selection and sort dialogs ----
 inline constexpr int kSortDialog = 52;             // "Sortierkriterien"

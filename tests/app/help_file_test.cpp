@@ -127,6 +127,10 @@ TEST(HelpFile, TheShippedFileHoldsThePanelsTheProgramAsksFor) {
                    6501, 6007, 6008, 6010, 6012, 6013, 6014, 6028, 6029, 6060}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
+    // The film commands' lists, the information summary and the full collection.
+    for (int id : {6011, 6061, 6402, 6403, 6404, 6405, 6406, 6407}) {
+        EXPECT_NE(file.find(id), nullptr) << "panel " << id;
+    }
     // The printing dialogs and the pages of the print settings notebook.
     for (int id : {6050, 6056, 6057, 6603, 7000}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;

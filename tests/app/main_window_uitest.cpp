@@ -173,6 +173,7 @@ TEST_F(MainWindowMenu, AcceleratorsActBeforeTheMnemonicsOfTheMenuBar) {
         if (c == 'x') main->modifiedFlag() = 1;  // the exit asks first
         if (c == 'x')
             user.on(ids::kSaveChangesDialog, [](DialogProbe& d) { d.press(ids::kCancel); });
+        if (c == 'i') user.on(ids::kInformationDialog, [](DialogProbe& d) { d.press(ids::kOk); });
         frame->key(KeyEvent::charKey(c, alt));
         EXPECT_FALSE(frame->isMenuOpen()) << "Alt+" << c;
     }

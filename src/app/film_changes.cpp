@@ -1,0 +1,35 @@
+#include <stdexcept>
+#include <unordered_set>
+
+#include "app/film_document.hpp"
+
+namespace spulora {
+
+FilmRecord* FilmDocument::addFilm(const FilmRecord& film, UndoKind kind) {
+    FilmRecord* added = insertFilm(film);
+    if (added != nullptr) recordChange(added, nullptr, nullptr, kind);
+    return added;
+}
+
+FilmRecord& FilmDocument::changeFilm(FilmRecord& old, const FilmRecord& edited) {
+    // The old film goes out first, so a full collection has room for the new version. It
+    // stays alive as the record's saved state, so its address cannot be taken by the new
+    // version and still names the older record that produced it.
+    std::unique_ptr<FilmRecord> saved = takeFilm(&old);
+    if (saved == nullptr) throw std::logic_error("changeFilm: the film is not in the document");
+    FilmRecord* added = insertFilm(edited);
+    recordChange(added, std::move(saved), &old, UndoKind::edit);
+    return *added;
+}
+
+void FilmDocument::dropFilms(const std::vector<FilmRecord*>& films) {
+    std::unordered_set<const FilmRecord*> dropped;
+    dropped.reserve(films.size());
+    for (FilmRecord* film : films) {
+        if (!dropped.insert(film).second) continue;
+        recordChange(nullptr, std::make_unique<FilmRecord>(*film), film, UndoKind::remove);
+    }
+    removeFilmsIf([&](const FilmRecord& film) { return dropped.contains(&film); });
+}
+
+}  // namespace spulora

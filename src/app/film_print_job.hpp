@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "db/film_record.hpp"
+#include "prefs/print_settings.hpp"
+#include "print/printer_device.hpp"
+
+namespace spulora {
+
+enum class PrintOutcome {
+    printed,
+    failed,     // the printer could not be opened, or the print system refused the job
+    cancelled,  // the user declined a question of the print system (the PDF file name)
+};
+
+// One print job with the data sheets of the films, in their order, on the device's chosen
+// queue: the long list font at 14 pt, margins of 20 mm, an empty line before and after each
+// sheet; a sheet continues on the next page when the page is full.
+PrintOutcome printFilmSheets(PrinterDevice& device, const std::vector<const FilmRecord*>& films,
+                             const PrintSettings& settings);
+
+}  // namespace spulora
