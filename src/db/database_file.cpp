@@ -147,8 +147,10 @@ void forEachValueLine(LineReader& in, F&& f) {
 bool readWholeFile(const std::string& fileName, std::string& bytes) {
     std::FILE* file = std::fopen(fileName.c_str(), "rb");
     if (!file) return false;
+    // Only a regular file is a database: a folder cannot be read, and a device or pipe
+    // (/dev/zero) could give bytes without end.
     struct stat st {};
-    if (fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) {
         std::fclose(file);
         return false;
     }

@@ -106,7 +106,8 @@ TEST(DatabaseFile, UnknownHeaderEmptiesTheCollection) {
 
 TEST(DatabaseFile, UnreadableFileLeavesTheCollectionUntouched) {
     TempDir dir;
-    for (const std::string& path : {dir.file("missing.VDB"), dir.path()}) {
+    for (const std::string& path :
+         {dir.file("missing.VDB"), dir.path(), std::string("/dev/zero")}) {
         FilmCollection films;
         films.insertFilm(FilmRecord());
         EXPECT_FALSE(loadDatabase(films, path)) << path;
