@@ -218,6 +218,31 @@ TEST_F(FilmCommands, EveryCommandAsksWithItsTitleAndOffersItsList) {
     }
 }
 
+// The buttons that the default toolbar hides work once they are switched on.
+TEST_F(FilmCommands, EveryFilmCommandHasAWorkingToolButton) {
+    start();
+    load({{"Alien"}});
+    for (auto& group : main->toolbarSettings().groups) group.fill(1);
+    main->destroyToolbar();
+    main->buildToolbar();
+    main->updateCommandStates();
+    for (auto [command, title] : {std::pair{ids::kCmdCopyFilm, "Filme kopieren"},
+                                  std::pair{ids::kCmdShowFilm, "Filme anzeigen"},
+                                  std::pair{ids::kCmdPrintFilm, "Filme drucken"}}) {
+        std::string expected = title;
+        user.on(ids::kPreselectionDialog, [expected](DialogProbe& d) {
+            EXPECT_EQ(d.title(), expected);
+            d.press(ids::kCancel);
+        });
+        frame->pressToolButton(command);
+    }
+    user.on(ids::kInformationDialog, [](DialogProbe& d) { d.press(ids::kOk); });
+    frame->pressToolButton(ids::kCmdInformation);
+    copyFilmToClipboard(record({"Brazil"}));
+    user.on(ids::kPasteFilmsDialog, [](DialogProbe& d) { d.press(ids::kEnd); });
+    frame->pressToolButton(ids::kCmdPasteFilm);
+}
+
 TEST_F(FilmCommands, ShowOpensTheDisplayOfTheChosenFilm) {
     start();
     load({{"Alien", 1, 1, 1979}, {"Brazil", 1, 2, 1985}});
