@@ -1,5 +1,6 @@
 #include "app/main_window.hpp"
 #include "app/message_dialog.hpp"
+#include "prefs/print_settings_dialog.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/ids.hpp"
 
@@ -13,6 +14,9 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         w.FrameWindow::onCommand(id);
     };
     constexpr CommandHandler filmCommand = [](MainWindow& w, int id) { w.runFilmCommand(id); };
+    constexpr CommandHandler printoutCommand = [](MainWindow& w, int id) {
+        editPrintSettings(w.printSettings(), printSettingsFirstPage(id), &w);
+    };
     static const std::vector<Command> table{
         // "~Datei"
         {ids::kCmdNew, [](MainWindow& w, int) { w.newFile(); }},
@@ -62,9 +66,9 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdToolbarFile + 2, nullptr},
         {ids::kCmdToolbarFile + 3, nullptr},
         {ids::kCmdToolbarHelp, nullptr},
-        {ids::kCmdPrintoutFilm, nullptr},
-        {ids::kCmdPrintoutFilmList, nullptr},
-        {ids::kCmdPrintoutOccupancy, nullptr},
+        {ids::kCmdPrintoutFilm, printoutCommand},
+        {ids::kCmdPrintoutFilmList, printoutCommand},
+        {ids::kCmdPrintoutOccupancy, printoutCommand},
         {ids::kCmdTableSettings, nullptr},
         // "~Fenster"
         {ids::kCmdTile, frameCommand},

@@ -221,6 +221,24 @@ TEST_F(MainWindowMenu, HelpAndAboutCommands) {
     frame->chooseMenu(ids::kCmdAbout);
 }
 
+TEST_F(MainWindowMenu, PrintoutCommandsOpenTheirPageOfThePrintSettings) {
+    start();
+    struct Case {
+        int command;
+        int page;  // zero-based index of the page on top
+    } cases[] = {{ids::kCmdPrintoutFilm, 0}, {ids::kCmdPrintoutFilmList, 1},
+                 {ids::kCmdPrintoutOccupancy, 3}};
+    for (const auto& c : cases) {
+        int shownPage = -1;
+        user.on(ids::kPrintSettingsDialog, [&](DialogProbe& d) {
+            shownPage = d.currentPage(ids::kPrintSettingsNotebook);
+            d.press(ids::kCancel);
+        });
+        frame->chooseMenu(c.command);
+        EXPECT_EQ(shownPage, c.page) << c.command;
+    }
+}
+
 TEST_F(MainWindowMenu, QueryCommandsFollowTheEmptySlots) {
     start({copyFixture(sampleCollection(), "SAMMLUNG.VDB")});
     EXPECT_TRUE(frame->isMenuEnabled(ids::kCmdQueryNew));
