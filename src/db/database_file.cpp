@@ -154,7 +154,9 @@ bool readWholeFile(const std::string& fileName, std::string& bytes) {
         std::fclose(file);
         return false;
     }
-    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    // Straight into the buffer; a file that grew meanwhile is read to its new end.
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
     char buffer[1 << 16];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
@@ -359,14 +361,12 @@ bool readFilmVft(LineReader& in, FilmRecord& film) {
     return true;
 }
 
-LoadResult loadDatabaseFile(FilmCollection& films, const std::string& fileName) {
-    std::string bytes;
-    if (!readWholeFile(fileName, bytes)) return LoadResult::CannotOpen;
-    return loadDatabaseBytes(films, bytes);
-}
+namespace {
 
-LoadResult loadDatabaseBytes(FilmCollection& films, std::string_view bytes) {
-    LineReader in(bytes);
+// Films of the current format keep referring to their texts inside `bytes`, which they
+// share; the older formats build texts of their own.
+LoadResult loadSharedBytes(FilmCollection& films, std::shared_ptr<const std::string> bytes) {
+    LineReader in(*bytes);
     std::string_view header = in.next();
     films.clear();
     bool (*reader)(LineReader&, FilmRecord&) = nullptr;
@@ -378,15 +378,16 @@ LoadResult loadDatabaseBytes(FilmCollection& films, std::string_view bytes) {
         reader = readFilmVft;
     else
         return LoadResult::UnknownFormat;
+    std::shared_ptr<const std::string> shared = reader == readFilm ? bytes : nullptr;
 
     // All films first, then one sort into title order.
     std::vector<std::unique_ptr<FilmRecord>> loaded;
-    loaded.reserve(std::min<std::size_t>(bytes.size() / 256 + 1, FilmCollection::kMaxFilms));
+    loaded.reserve(std::min<std::size_t>(in.remaining() / 256 + 1, FilmCollection::kMaxFilms));
     // Each film is read into one working record and stored as a copy, which allocates
     // exactly what the film needs.
     FilmRecord working;
     while (!in.atEnd()) {
-        working.clear();
+        working.shareBytes(shared);
         if (!reader(in, working)) continue;
         if (loaded.size() == FilmCollection::kMaxFilms) return LoadResult::TooManyFilms;
         auto film = std::make_unique<FilmRecord>(working);
@@ -395,6 +396,18 @@ LoadResult loadDatabaseBytes(FilmCollection& films, std::string_view bytes) {
     }
     films.insertFilms(std::move(loaded));
     return LoadResult::Loaded;
+}
+
+}  // namespace
+
+LoadResult loadDatabaseFile(FilmCollection& films, const std::string& fileName) {
+    std::string bytes;
+    if (!readWholeFile(fileName, bytes)) return LoadResult::CannotOpen;
+    return loadSharedBytes(films, std::make_shared<const std::string>(std::move(bytes)));
+}
+
+LoadResult loadDatabaseBytes(FilmCollection& films, std::string_view bytes) {
+    return loadSharedBytes(films, std::make_shared<const std::string>(bytes));
 }
 
 bool loadDatabase(FilmCollection& films, const std::string& fileName) {

@@ -1,22 +1,26 @@
 #include "db/film_record.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace spulora {
 
 bool FilmRecord::inPool(std::string_view value) const {
-    const char* base = pool_.data();
-    return !value.empty() && value.data() >= base &&
-           value.data() + value.size() <= base + pool_.size();
+    const char* begin = pool_.data();
+    return !value.empty() && value.data() >= begin &&
+           value.data() + value.size() <= begin + pool_.size();
 }
+
+bool FilmRecord::inShared(std::string_view value) const {
+    return value.empty() || (value.data() >= sharedBase_ &&
+                             value.data() + value.size() <= sharedBase_ + shared_->size());
+}
+
+FilmRecord::Ref FilmRecord::store(std::string_view value) { return storePair(value, {}).first; }
 
 // A text taken from this film (copying an actor's name, renaming to another field's text)
-// already lies in the pool: it is referred to in place, because appending could move the
-// pool under the caller's view.
-FilmRecord::Ref FilmRecord::store(std::string_view value) {
-    return storePair(value, {}).first;
-}
-
+// already lies in the film's bytes: it is referred to in place, because appending could move
+// the pool under the caller's view.
 std::pair<FilmRecord::Ref, FilmRecord::Ref> FilmRecord::storePair(std::string_view a,
                                                                   std::string_view b) {
     a = cut255(a);
@@ -24,6 +28,17 @@ std::pair<FilmRecord::Ref, FilmRecord::Ref> FilmRecord::storePair(std::string_vi
     Ref ra, rb;
     ra.length = static_cast<std::uint8_t>(a.size());
     rb.length = static_cast<std::uint8_t>(b.size());
+    if (sharedBase_) {
+        if (inShared(a) && inShared(b)) {
+            if (!a.empty()) ra.offset = static_cast<std::uint32_t>(a.data() - sharedBase_);
+            if (!b.empty()) rb.offset = static_cast<std::uint32_t>(b.data() - sharedBase_);
+            return {ra, rb};
+        }
+        // The caller's texts may lie in the shared bytes: they stay alive until stored.
+        auto keep = shared_;
+        detach();
+        return storePair(a, b);
+    }
     bool aInside = inPool(a), bInside = inPool(b);
     if (aInside) ra.offset = static_cast<std::uint32_t>(a.data() - pool_.data());
     if (bInside) rb.offset = static_cast<std::uint32_t>(b.data() - pool_.data());
@@ -40,30 +55,42 @@ std::pair<FilmRecord::Ref, FilmRecord::Ref> FilmRecord::storePair(std::string_vi
     return {ra, rb};
 }
 
+void FilmRecord::insertEntries(Section s, std::size_t at, std::size_t n) {
+    auto pos = items_.begin() + static_cast<std::ptrdiff_t>(sectionStart(s) + at);
+    items_.insert(pos, n, Pair{});
+    counts_[s] += static_cast<std::uint32_t>(n);
+}
+
+void FilmRecord::removeEntry(Section s, std::size_t i) {
+    auto pos = items_.begin() + static_cast<std::ptrdiff_t>(sectionStart(s) + i);
+    std::uint32_t freed = pos->first.length + pos->second.length;
+    items_.erase(pos);
+    --counts_[s];
+    release(freed);
+}
+
 // Once more than half of the pool is waste it is rewritten, so repeated edits and renames
-// cannot grow a film without bound.
+// cannot grow a film without bound. Shared bytes are never waste of this film.
 void FilmRecord::release(std::uint32_t length) {
+    if (sharedBase_) return;
     wasted_ += length;
     if (wasted_ >= 256 && wasted_ * 2 >= pool_.size()) compact();
 }
 
-// Rewrites the pool with only the referenced bytes.
-void FilmRecord::compact() {
+// Copies every referenced text from `source` into a fresh, exactly sized pool.
+void FilmRecord::rebuildPool(const char* source) {
+    std::size_t live = 0;
+    for (const auto& t : texts_) live += t.length;
+    for (const auto& p : items_) live += p.first.length + p.second.length;
     std::string fresh;
-    fresh.reserve(pool_.size() - wasted_);
-    auto move = [&](auto& r) {
+    fresh.reserve(live);
+    auto move = [&](Ref& r) {
         std::uint32_t off = static_cast<std::uint32_t>(fresh.size());
-        fresh.append(pool_, r.offset, r.length);
+        fresh.append(source + r.offset, r.length);
         r.offset = off;
     };
     for (auto& t : texts_) move(t);
-    for (auto& list : lists_)
-        for (auto& r : list) move(r);
-    for (auto& p : actors_) {
-        move(p.first);
-        move(p.second);
-    }
-    for (auto& p : crew_) {
+    for (auto& p : items_) {
         move(p.first);
         move(p.second);
     }
@@ -71,27 +98,54 @@ void FilmRecord::compact() {
     wasted_ = 0;
 }
 
+void FilmRecord::compact() { rebuildPool(pool_.data()); }
+
+void FilmRecord::detach() {
+    rebuildPool(sharedBase_);
+    shared_.reset();
+    sharedBase_ = nullptr;
+}
+
 // Keeps the allocated room, so that a film reused as a working record (the loader reads
 // every film into one) does not allocate again; copies of it get exact sizes.
 void FilmRecord::clear() {
     cassetteNumber = position = year = runningTime = 0;
     pool_.clear();
+    shared_.reset();
+    sharedBase_ = nullptr;
     wasted_ = 0;
     for (auto& t : texts_) t = Ref{};
-    for (auto& list : lists_) list.clear();
-    actors_.clear();
-    crew_.clear();
+    for (auto& c : counts_) c = 0;
+    items_.clear();
+}
+
+FilmRecord& FilmRecord::operator=(FilmRecord&& other) noexcept {
+    if (&other == this) return *this;
+    cassetteNumber = other.cassetteNumber;
+    position = other.position;
+    year = other.year;
+    runningTime = other.runningTime;
+    pool_ = std::move(other.pool_);
+    shared_ = std::move(other.shared_);
+    sharedBase_ = other.sharedBase_;
+    wasted_ = other.wasted_;
+    std::copy(std::begin(other.counts_), std::end(other.counts_), counts_);
+    std::copy(std::begin(other.texts_), std::end(other.texts_), texts_);
+    items_ = std::move(other.items_);
+    other.clear();
+    return *this;
+}
+
+void FilmRecord::shareBytes(std::shared_ptr<const std::string> bytes) {
+    clear();
+    // Offsets are 32 bits: larger byte sequences are copied as usual.
+    if (!bytes || bytes->size() > std::numeric_limits<std::uint32_t>::max()) return;
+    sharedBase_ = bytes->data();
+    shared_ = std::move(bytes);
 }
 
 void FilmRecord::assign(const FilmRecord& source) {
-    if (&source == this) {
-        for (int i = 0; i < kTextFieldCount; ++i) {
-            auto f = static_cast<TextField>(i);
-            if (isPresent(f) && text(f).empty()) removeText(f);
-        }
-        return;
-    }
-    *this = source;
+    if (&source != this) *this = source;
     for (auto& t : texts_) {
         if (t.length == 0) t.flag = 0;
     }
@@ -101,14 +155,10 @@ bool FilmRecord::isEmpty() const {
     if (cassetteNumber != 0 || position != 0 || year != 0 || runningTime != 0) return false;
     for (const auto& t : texts_)
         if (t.flag) return false;
-    for (const auto& list : lists_)
-        if (!list.empty()) return false;
-    return actors_.empty() && crew_.empty();
+    return items_.empty();
 }
 
-std::string_view FilmRecord::text(TextField field) const {
-    return view(texts_[index(field)]);
-}
+std::string_view FilmRecord::text(TextField field) const { return view(texts_[index(field)]); }
 
 void FilmRecord::setText(TextField field, std::string_view value) {
     Ref fresh = store(value);  // before release: value may lie in the pool a compaction rewrites
@@ -134,24 +184,27 @@ void FilmRecord::removeText(TextField field) {
 }
 
 void FilmRecord::addToList(ListField list, std::string_view value) {
-    lists_[index(list)].push_back(store(value));
+    Ref r = store(value);
+    Section s = section(list);
+    insertEntries(s, counts_[s], 1);
+    items_[sectionStart(s) + counts_[s] - 1].first = r;
 }
 
 std::size_t FilmRecord::addActor(std::string_view name, std::string_view role, bool isLead) {
     name = cut255(name);
     std::uint8_t lead = isLead ? 1 : 0;
     std::size_t at = 0;
-    while (at < actors_.size()) {
-        const Pair& p = actors_[at];
+    while (at < actorCount()) {
+        const Pair& p = entry(kActors, at);
         bool pass =
             p.first.flag > lead || (p.first.flag == lead && nameLessOrEqual(view(p.first), name));
         if (!pass) break;
         ++at;
     }
     auto [nameRef, roleRef] = storePair(name, role);
-    Pair entry{nameRef, roleRef};
-    entry.first.flag = lead;
-    actors_.insert(actors_.begin() + static_cast<std::ptrdiff_t>(at), entry);
+    nameRef.flag = lead;
+    insertEntries(kActors, at, 1);
+    items_[sectionStart(kActors) + at] = Pair{nameRef, roleRef};
     return at;
 }
 
@@ -167,10 +220,10 @@ bool FilmRecord::crewLess(const Pair& a, const Pair& b) const {
     return !nameLessOrEqual(view(b.second), view(a.second));
 }
 
-// Adding entries one by one places each behind all entries with equal keys: the new entries,
-// appended at the end and sorted stably, are merged behind the existing equal ones. The
-// sort splits every name once instead of in every comparison.
-void FilmRecord::sortAppended(std::vector<Pair>& list, std::size_t oldSize, bool crew) {
+// Adding entries one by one places each behind all entries with equal keys: the new entries
+// [oldEnd, end), appended to their section [begin, oldEnd) and sorted stably, are merged
+// behind the existing equal ones. The sort splits every name once, not in every comparison.
+void FilmRecord::sortAppended(std::size_t begin, std::size_t oldEnd, std::size_t end, bool crew) {
     struct Keyed {
         Pair pair;
         std::string_view major;  // the profession of crew entries
@@ -178,8 +231,8 @@ void FilmRecord::sortAppended(std::vector<Pair>& list, std::size_t oldSize, bool
     };
     thread_local std::vector<Keyed> keyed;
     keyed.clear();
-    for (std::size_t i = oldSize; i < list.size(); ++i) {
-        const Pair& p = list[i];
+    for (std::size_t i = oldEnd; i < end; ++i) {
+        const Pair& p = items_[i];
         keyed.push_back(crew ? Keyed{p, view(p.first), splitName(view(p.second))}
                              : Keyed{p, {}, splitName(view(p.first))});
     }
@@ -192,33 +245,34 @@ void FilmRecord::sortAppended(std::vector<Pair>& list, std::size_t oldSize, bool
     if (keyed.size() <= 16) {
         // A film's cast is short: a stable insertion sort needs no buffer.
         for (std::size_t i = 1; i < keyed.size(); ++i) {
-            Keyed entry = keyed[i];
+            Keyed moved = keyed[i];
             std::size_t hole = i;
-            for (; hole > 0 && less(entry, keyed[hole - 1]); --hole) keyed[hole] = keyed[hole - 1];
-            keyed[hole] = entry;
+            for (; hole > 0 && less(moved, keyed[hole - 1]); --hole) keyed[hole] = keyed[hole - 1];
+            keyed[hole] = moved;
         }
     } else {
         std::stable_sort(keyed.begin(), keyed.end(), less);
     }
-    for (std::size_t i = 0; i < keyed.size(); ++i) list[oldSize + i] = keyed[i].pair;
-    if (oldSize > 0) {
+    for (std::size_t i = 0; i < keyed.size(); ++i) items_[oldEnd + i] = keyed[i].pair;
+    if (oldEnd > begin) {
         auto cmp = [&](const Pair& x, const Pair& y) {
             return crew ? crewLess(x, y) : actorLess(x, y);
         };
-        std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(oldSize),
-                           list.end(), cmp);
+        auto at = [&](std::size_t i) { return items_.begin() + static_cast<std::ptrdiff_t>(i); };
+        std::inplace_merge(at(begin), at(oldEnd), at(end), cmp);
     }
 }
 
 void FilmRecord::addActors(std::span<const ActorLineParts> lines) {
-    std::size_t oldSize = actors_.size();
-    actors_.reserve(oldSize + lines.size());
-    for (const auto& line : lines) {
-        auto [name, role] = storePair(line.name, line.role);
-        name.flag = line.isLead ? 1 : 0;
-        actors_.push_back(Pair{name, role});
+    std::size_t old = actorCount();
+    insertEntries(kActors, old, lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto [name, role] = storePair(lines[i].name, lines[i].role);
+        name.flag = lines[i].isLead ? 1 : 0;
+        items_[sectionStart(kActors) + old + i] = Pair{name, role};
     }
-    sortAppended(actors_, oldSize, false);
+    std::size_t begin = sectionStart(kActors);
+    sortAppended(begin, begin + old, begin + actorCount(), false);
 }
 
 void FilmRecord::addActors(const std::vector<ActorLine>& lines) {
@@ -229,13 +283,14 @@ void FilmRecord::addActors(const std::vector<ActorLine>& lines) {
 }
 
 void FilmRecord::addCrewMembers(std::span<const CrewLineParts> lines) {
-    std::size_t oldSize = crew_.size();
-    crew_.reserve(oldSize + lines.size());
-    for (const auto& line : lines) {
-        auto [profession, name] = storePair(line.profession, line.name);
-        crew_.push_back(Pair{profession, name});
+    std::size_t old = crewCount();
+    insertEntries(kCrew, old, lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto [profession, name] = storePair(lines[i].profession, lines[i].name);
+        items_[sectionStart(kCrew) + old + i] = Pair{profession, name};
     }
-    sortAppended(crew_, oldSize, true);
+    std::size_t begin = sectionStart(kCrew);
+    sortAppended(begin, begin + old, begin + crewCount(), true);
 }
 
 void FilmRecord::addCrewMembers(const std::vector<CrewLine>& lines) {
@@ -248,18 +303,15 @@ void FilmRecord::addCrewMembers(const std::vector<CrewLine>& lines) {
 std::optional<std::size_t> FilmRecord::findActor(std::string_view name, std::string_view role,
                                                  bool isLead) const {
     std::uint8_t lead = isLead ? 1 : 0;
-    for (std::size_t i = 0; i < actors_.size(); ++i) {
-        const Pair& p = actors_[i];
+    for (std::size_t i = 0; i < actorCount(); ++i) {
+        const Pair& p = entry(kActors, i);
         if (p.first.flag == lead && view(p.first) == name && view(p.second) == role) return i;
     }
     return std::nullopt;
 }
 
 void FilmRecord::removeActor(std::size_t i) {
-    if (i >= actors_.size()) return;
-    std::uint32_t freed = actors_[i].first.length + actors_[i].second.length;
-    actors_.erase(actors_.begin() + static_cast<std::ptrdiff_t>(i));
-    release(freed);
+    if (i < actorCount()) removeEntry(kActors, i);
 }
 
 void FilmRecord::renameActor(std::string_view oldNameView, std::string_view newNameView) {
@@ -268,9 +320,10 @@ void FilmRecord::renameActor(std::string_view oldNameView, std::string_view newN
     const std::string oldName(oldNameView), newName(newNameView);
     // Collect first: re-added entries may sort behind entries not yet visited.
     std::vector<std::pair<std::string, std::uint8_t>> renamed;
-    for (std::size_t i = 0; i < actors_.size();) {
-        if (view(actors_[i].first) == oldName) {
-            renamed.emplace_back(std::string(view(actors_[i].second)), actors_[i].first.flag);
+    for (std::size_t i = 0; i < actorCount();) {
+        const Pair& p = entry(kActors, i);
+        if (view(p.first) == oldName) {
+            renamed.emplace_back(std::string(view(p.second)), p.first.flag);
             removeActor(i);
         } else {
             ++i;
@@ -283,40 +336,40 @@ std::size_t FilmRecord::addCrewMember(std::string_view profession, std::string_v
     profession = cut255(profession);
     name = cut255(name);
     std::size_t at = 0;
-    while (at < crew_.size()) {
-        const Pair& p = crew_[at];
+    while (at < crewCount()) {
+        const Pair& p = entry(kCrew, at);
         int c = compareRaw(view(p.first), profession);
         bool pass = c < 0 || (c == 0 && nameLessOrEqual(view(p.second), name));
         if (!pass) break;
         ++at;
     }
     auto [professionRef, nameRef] = storePair(profession, name);
-    crew_.insert(crew_.begin() + static_cast<std::ptrdiff_t>(at), Pair{professionRef, nameRef});
+    insertEntries(kCrew, at, 1);
+    items_[sectionStart(kCrew) + at] = Pair{professionRef, nameRef};
     return at;
 }
 
 std::optional<std::size_t> FilmRecord::findCrewMember(std::string_view profession,
                                                       std::string_view name) const {
-    for (std::size_t i = 0; i < crew_.size(); ++i) {
-        if (view(crew_[i].first) == profession && view(crew_[i].second) == name) return i;
+    for (std::size_t i = 0; i < crewCount(); ++i) {
+        const Pair& p = entry(kCrew, i);
+        if (view(p.first) == profession && view(p.second) == name) return i;
     }
     return std::nullopt;
 }
 
 void FilmRecord::removeCrewMember(std::size_t i) {
-    if (i >= crew_.size()) return;
-    std::uint32_t freed = crew_[i].first.length + crew_[i].second.length;
-    crew_.erase(crew_.begin() + static_cast<std::ptrdiff_t>(i));
-    release(freed);
+    if (i < crewCount()) removeEntry(kCrew, i);
 }
 
 void FilmRecord::renameCrewName(std::string_view oldNameView, std::string_view newNameView) {
     if (oldNameView == newNameView) return;
     const std::string oldName(oldNameView), newName(newNameView);
     std::vector<std::string> professions;
-    for (std::size_t i = 0; i < crew_.size();) {
-        if (view(crew_[i].second) == oldName) {
-            professions.emplace_back(view(crew_[i].first));
+    for (std::size_t i = 0; i < crewCount();) {
+        const Pair& p = entry(kCrew, i);
+        if (view(p.second) == oldName) {
+            professions.emplace_back(view(p.first));
             removeCrewMember(i);
         } else {
             ++i;
@@ -329,9 +382,10 @@ void FilmRecord::renameProfession(std::string_view oldView, std::string_view new
     if (oldView == newView) return;
     const std::string oldProfession(oldView), newProfession(newView);
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < crew_.size();) {
-        if (view(crew_[i].first) == oldProfession) {
-            names.emplace_back(view(crew_[i].second));
+    for (std::size_t i = 0; i < crewCount();) {
+        const Pair& p = entry(kCrew, i);
+        if (view(p.first) == oldProfession) {
+            names.emplace_back(view(p.second));
             removeCrewMember(i);
         } else {
             ++i;
@@ -341,13 +395,13 @@ void FilmRecord::renameProfession(std::string_view oldView, std::string_view new
 }
 
 void FilmRecord::shrinkToFit() {
-    if (wasted_ > 0)
-        compact();
-    else
-        pool_.shrink_to_fit();
-    for (auto& list : lists_) list.shrink_to_fit();
-    actors_.shrink_to_fit();
-    crew_.shrink_to_fit();
+    if (!sharedBase_) {
+        if (wasted_ > 0)
+            compact();
+        else
+            pool_.shrink_to_fit();
+    }
+    items_.shrink_to_fit();
 }
 
 bool operator==(const FilmRecord& a, const FilmRecord& b) {

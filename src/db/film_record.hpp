@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,8 +40,9 @@ struct CrewEntry {
     std::string_view name;
 };
 
-// One film. All texts live in one per-film byte pool, so a loaded film costs about its
-// size in the file plus a fixed 200 bytes; copies are deep. A text field is absent or
+// One film. Its texts live in one per-film byte pool, or, for a film loaded from a file and
+// not changed since, in the file's bytes that all such films share; its list entries live in
+// one array. Copies are deep in meaning (the shared bytes never change). A text field is absent or
 // present (possibly empty); absent reads as the empty text everywhere.
 class FilmRecord {
 public:
@@ -50,6 +52,11 @@ public:
     std::int16_t runningTime = 0;
 
     FilmRecord() = default;
+    FilmRecord(const FilmRecord&) = default;
+    FilmRecord& operator=(const FilmRecord&) = default;
+    // A film moved from is left empty.
+    FilmRecord(FilmRecord&& other) noexcept { *this = std::move(other); }
+    FilmRecord& operator=(FilmRecord&& other) noexcept;
 
     // Removes every text and entry: numbers 0, texts absent, lists empty.
     void clear();
@@ -75,9 +82,9 @@ public:
     std::string_view country() const { return text(TextField::Country); }
 
     // Plain lists: categories, files, pictures.
-    std::size_t listSize(ListField list) const { return lists_[index(list)].size(); }
+    std::size_t listSize(ListField list) const { return counts_[section(list)]; }
     std::string_view listEntry(ListField list, std::size_t i) const {
-        return view(lists_[index(list)][i]);
+        return view(entry(section(list), i).first);
     }
     void addToList(ListField list, std::string_view value);
     void addCategory(std::string_view value) { addToList(ListField::Categories, value); }
@@ -85,9 +92,9 @@ public:
     void addPicture(std::string_view value) { addToList(ListField::Pictures, value); }
 
     // Cast, always in actor order: lead roles first, then by the person-name order.
-    std::size_t actorCount() const { return actors_.size(); }
+    std::size_t actorCount() const { return counts_[kActors]; }
     ActorEntry actor(std::size_t i) const {
-        const Pair& p = actors_[i];
+        const Pair& p = entry(kActors, i);
         return {view(p.first), view(p.second), p.first.flag};
     }
     // Inserts at the sorted place, behind entries with equal keys. Returns its index.
@@ -102,9 +109,9 @@ public:
     void renameActor(std::string_view oldName, std::string_view newName);
 
     // Crew, always in crew order: by profession (raw bytes), then by the person-name order.
-    std::size_t crewCount() const { return crew_.size(); }
+    std::size_t crewCount() const { return counts_[kCrew]; }
     CrewEntry crewMember(std::size_t i) const {
-        const Pair& p = crew_[i];
+        const Pair& p = entry(kCrew, i);
         return {view(p.first), view(p.second)};
     }
     std::size_t addCrewMember(std::string_view profession, std::string_view name);
@@ -121,42 +128,66 @@ public:
     // Gives back unused pool and list capacity; the loader calls it once per film.
     void shrinkToFit();
 
+    // Empties the film; texts stored from now on that lie inside `bytes` are referred to
+    // there instead of being copied. The loader shares a file's bytes among its films this
+    // way; the first text from elsewhere gives the film its own copies of all its texts.
+    void shareBytes(std::shared_ptr<const std::string> bytes);
+
     // Same numbers, same texts with the same presence, same entries in the same order.
     friend bool operator==(const FilmRecord& a, const FilmRecord& b);
     // The film in its database file form, for diagnostics and test failure messages.
     friend std::ostream& operator<<(std::ostream& os, const FilmRecord& film);
 
 private:
-    // A text in the pool. flag carries the presence of single texts and the lead mark of actors.
+    // A text in the film's bytes. flag carries the presence of single texts and the lead
+    // mark of actors.
     struct Ref {
         std::uint32_t offset = 0;
         std::uint8_t length = 0;
         std::uint8_t flag = 0;
     };
+    // One list entry; plain lists use only `first`.
     struct Pair {
         Ref first;
         Ref second;
     };
+    // All list entries are kept in one array, section after section, so that a film costs
+    // one allocation for its lists.
+    enum Section : std::uint8_t { kCategories, kFiles, kPictures, kActors, kCrew, kSections };
 
     static std::size_t index(TextField f) { return static_cast<std::size_t>(f); }
-    static std::size_t index(ListField f) { return static_cast<std::size_t>(f); }
+    static Section section(ListField f) { return static_cast<Section>(f); }
+    std::size_t sectionStart(Section s) const {
+        std::size_t start = 0;
+        for (int i = 0; i < s; ++i) start += counts_[i];
+        return start;
+    }
+    const Pair& entry(Section s, std::size_t i) const { return items_[sectionStart(s) + i]; }
 
-    std::string_view view(const Ref& r) const { return {pool_.data() + r.offset, r.length}; }
+    // Where the offsets point: the shared bytes, or the film's own pool.
+    const char* base() const { return sharedBase_ ? sharedBase_ : pool_.data(); }
+    std::string_view view(const Ref& r) const { return {base() + r.offset, r.length}; }
     bool inPool(std::string_view value) const;
+    bool inShared(std::string_view value) const;
     Ref store(std::string_view value);
     std::pair<Ref, Ref> storePair(std::string_view a, std::string_view b);
+    void insertEntries(Section s, std::size_t at, std::size_t n);
+    void removeEntry(Section s, std::size_t i);
     void release(std::uint32_t length);
+    void rebuildPool(const char* source);
     void compact();
+    void detach();
     bool actorLess(const Pair& a, const Pair& b) const;
     bool crewLess(const Pair& a, const Pair& b) const;
-    void sortAppended(std::vector<Pair>& list, std::size_t oldSize, bool crew);
+    void sortAppended(std::size_t begin, std::size_t oldEnd, std::size_t end, bool crew);
 
     std::string pool_;
-    std::uint32_t wasted_ = 0;  // pool bytes no longer referenced
+    std::shared_ptr<const std::string> shared_;
+    const char* sharedBase_ = nullptr;  // shared_->data() while texts live there
+    std::uint32_t wasted_ = 0;          // pool bytes no longer referenced
+    std::uint32_t counts_[kSections] = {};
     Ref texts_[kTextFieldCount];
-    std::vector<Ref> lists_[3];
-    std::vector<Pair> actors_;
-    std::vector<Pair> crew_;
+    std::vector<Pair> items_;
 };
 
 }  // namespace spulora

@@ -11,6 +11,7 @@ public:
     explicit LineReader(std::string_view bytes);
 
     bool atEnd() const { return pos_ >= end_; }
+    std::size_t remaining() const { return pos_ < end_ ? end_ - pos_ : 0; }
     // The next line; the empty line when at the end.
     std::string_view next() {
         if (peekedFrom_ == pos_) {

@@ -212,3 +212,46 @@ TEST(DatabaseFile, GeneratedCollectionSurvivesLoadAndSave) {
 
 }  // namespace
 }  // namespace spulora
+
+namespace spulora {
+namespace {
+
+// Loaded films refer to their texts in the file's bytes; changing one, copying it, moving
+// it and outliving the collection must all behave like a film with texts of its own.
+TEST(DatabaseFile, LoadedFilmsBehaveLikeFilmsOfTheirOwn) {
+    std::string bytes = testsupport::generateDatabaseBytes(50, 7);
+    FilmCollection films;
+    ASSERT_EQ(loadDatabaseBytes(films, bytes), LoadResult::Loaded);
+    ASSERT_EQ(films.size(), 50u);
+
+    FilmRecord copy = films.at(3);
+    FilmRecord before = copy;
+    std::string title(films.at(3).title());
+
+    // Changes of every kind on a stored film; its other texts stay as they were.
+    FilmRecord& film = films.at(3);
+    film.setText(TextField::Country, "Neuland");
+    film.addActor("Eva Roth", film.actor(0).name, true);  // a text of the film passed back
+    film.addCategory(film.title());
+    film.renameActor("Eva Roth", "Anna Roth");
+    EXPECT_EQ(film.title(), title);
+    EXPECT_EQ(film.country(), "Neuland");
+    EXPECT_TRUE(film.findActor("Anna Roth", before.actor(0).name, true).has_value());
+    EXPECT_EQ(film.listEntry(ListField::Categories, film.listSize(ListField::Categories) - 1),
+              title);
+    EXPECT_EQ(copy, before);  // the copy did not change with it
+
+    // A moved film takes the texts along and leaves an empty film behind.
+    FilmRecord moved = std::move(copy);
+    EXPECT_EQ(moved, before);
+    EXPECT_TRUE(copy.isEmpty());
+
+    // Copies outlive the collection and the bytes it was loaded from.
+    bytes.assign(bytes.size(), 'x');
+    films.clear();
+    EXPECT_EQ(moved, before);
+    EXPECT_EQ(moved.title(), title);
+}
+
+}  // namespace
+}  // namespace spulora
