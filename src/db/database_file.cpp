@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -88,54 +89,105 @@ Tag tagOf(std::string_view line) {
     }
 }
 
-void line(std::string& out, std::string_view text) {
-    out.append(text);
-    out.append(kEol);
-}
+// The writer runs twice over a film: once with a sink that only counts, once with one that
+// copies into room made for exactly that many bytes. One code path, no reallocation and no
+// per-piece bookkeeping of a growing string.
+struct CountingSink {
+    std::size_t size = 0;
+    void put(std::string_view text) { size += text.size(); }
+    void put(char) { ++size; }
+};
 
-// Appends a stored text to a value line. Line ends and Ctrl-Z cannot be part of a value
-// line, and one written there would cut the film (or the rest of the file) on reading:
-// they are written as blanks. Texts from files never hold them, so such files are unchanged.
-void appendValue(std::string& out, std::string_view text) {
-    std::size_t from = out.size();
-    out.append(text);
-    for (std::size_t i = from; i < out.size(); ++i) {
-        char c = out[i];
-        if (static_cast<unsigned char>(c) <= 26 && (c == '\r' || c == '\n' || c == '\x1A'))
-            out[i] = ' ';
+struct CopyingSink {
+    char* p;
+    void put(std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
     }
+    void put(char c) { *p++ = c; }
+};
+
+template <class Sink>
+void valueLine(Sink& out, std::string_view text) {
+    out.put(text);
+    out.put(kEol);
 }
 
-void valueLine(std::string& out, std::string_view text) {
-    appendValue(out, text);
-    out.append(kEol);
-}
-
-void numberLines(std::string& out, std::string_view tagLine, std::int16_t value) {
+template <class Sink>
+void numberLines(Sink& out, std::string_view tagLine, std::int16_t value) {
     if (value == 0) return;
-    out.append(tagLine);
-    char digits[10];  // "-32768\r\n" at most
-    char* end = std::to_chars(digits, digits + 6, value).ptr;
-    *end++ = '\r';
-    *end++ = '\n';
-    out.append(digits, static_cast<std::size_t>(end - digits));
+    out.put(tagLine);
+    char digits[6];  // "-32768" at most
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    valueLine(out, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-void textLines(std::string& out, const FilmRecord& film, TextField field,
-               std::string_view tagLine) {
+template <class Sink>
+void textLines(Sink& out, const FilmRecord& film, TextField field, std::string_view tagLine) {
     if (!film.isPresent(field)) return;
-    out.append(tagLine);
+    out.put(tagLine);
     valueLine(out, film.text(field));
 }
 
-void listLines(std::string& out, std::string_view tagLine, const FilmRecord& film, ListField list) {
+template <class Sink>
+void listLines(Sink& out, std::string_view tagLine, const FilmRecord& film, ListField list) {
     std::size_t n = film.listSize(list);
     if (n == 0) return;
-    out.append(tagLine);
+    out.put(tagLine);
     for (std::size_t i = 0; i < n; ++i) {
-        out.push_back(' ');
+        out.put(' ');
         valueLine(out, film.listEntry(list, i));
     }
+}
+
+// A film's texts never hold CR, LF or Ctrl-Z (the film record keeps them out), so every
+// value stays on its own line.
+template <class Sink>
+void emitFilm(Sink& out, const FilmRecord& film) {
+    numberLines(out, "*NR*\r\n", film.cassetteNumber);
+    numberLines(out, "*RF*\r\n", film.position);
+    textLines(out, film, TextField::Title, "*FT*\r\n");
+    textLines(out, film, TextField::Producer, "*PR*\r\n");
+    textLines(out, film, TextField::Director, "*RE*\r\n");
+    listLines(out, "*KA*\r\n", film, ListField::Categories);
+    if (film.actorCount() > 0) {
+        out.put("*SS*\r\n");
+        // The actor line form of formatActorLine, written in place.
+        for (std::size_t i = 0; i < film.actorCount(); ++i) {
+            ActorEntry a = film.actor(i);
+            out.put(' ');
+            out.put(a.name);
+            if (!a.role.empty()) {
+                out.put(a.isLead ? " *(" : " (");
+                out.put(a.role);
+                out.put(a.isLead ? ")*" : ")");
+            } else if (a.isLead) {
+                out.put(" *");
+            }
+            out.put(kEol);
+        }
+    }
+    if (film.crewCount() > 0) {
+        out.put("*MA*\r\n");
+        for (std::size_t i = 0; i < film.crewCount(); ++i) {
+            CrewEntry c = film.crewMember(i);
+            out.put(' ');
+            if (!c.profession.empty()) {
+                out.put(c.profession);
+                out.put(": ");
+            }
+            valueLine(out, c.name);
+        }
+    }
+    textLines(out, film, TextField::SoundType, "*TA*\r\n");
+    textLines(out, film, TextField::PictureFormat, "*BF*\r\n");
+    textLines(out, film, TextField::RecordingMode, "*SL*\r\n");
+    textLines(out, film, TextField::Country, "*LA*\r\n");
+    numberLines(out, "*JA*\r\n", film.year);
+    numberLines(out, "*LZ*\r\n", film.runningTime);
+    listLines(out, "*DA*\r\n", film, ListField::Files);
+    listLines(out, "*BI*\r\n", film, ListField::Pictures);
+    out.put("*END*\r\n");
 }
 
 // Lines up to the next tag-shaped line or the end; the tag-shaped line stays unread.
@@ -180,50 +232,12 @@ bool writeAll(int fd, std::string_view bytes) {
 }  // namespace
 
 void writeFilm(std::string& out, const FilmRecord& film) {
-    numberLines(out, "*NR*\r\n", film.cassetteNumber);
-    numberLines(out, "*RF*\r\n", film.position);
-    textLines(out, film, TextField::Title, "*FT*\r\n");
-    textLines(out, film, TextField::Producer, "*PR*\r\n");
-    textLines(out, film, TextField::Director, "*RE*\r\n");
-    listLines(out, "*KA*\r\n", film, ListField::Categories);
-    if (film.actorCount() > 0) {
-        out.append("*SS*\r\n");
-        // The actor line form of formatActorLine, written in place.
-        for (std::size_t i = 0; i < film.actorCount(); ++i) {
-            ActorEntry a = film.actor(i);
-            out.push_back(' ');
-            appendValue(out, a.name);
-            if (!a.role.empty()) {
-                out.append(a.isLead ? " *(" : " (");
-                appendValue(out, a.role);
-                out.append(a.isLead ? ")*" : ")");
-            } else if (a.isLead) {
-                out.append(" *");
-            }
-            out.append(kEol);
-        }
-    }
-    if (film.crewCount() > 0) {
-        out.append("*MA*\r\n");
-        for (std::size_t i = 0; i < film.crewCount(); ++i) {
-            CrewEntry c = film.crewMember(i);
-            out.push_back(' ');
-            if (!c.profession.empty()) {
-                appendValue(out, c.profession);
-                out.append(": ");
-            }
-            valueLine(out, c.name);
-        }
-    }
-    textLines(out, film, TextField::SoundType, "*TA*\r\n");
-    textLines(out, film, TextField::PictureFormat, "*BF*\r\n");
-    textLines(out, film, TextField::RecordingMode, "*SL*\r\n");
-    textLines(out, film, TextField::Country, "*LA*\r\n");
-    numberLines(out, "*JA*\r\n", film.year);
-    numberLines(out, "*LZ*\r\n", film.runningTime);
-    listLines(out, "*DA*\r\n", film, ListField::Files);
-    listLines(out, "*BI*\r\n", film, ListField::Pictures);
-    out.append("*END*\r\n");
+    CountingSink count;
+    emitFilm(count, film);
+    std::size_t at = out.size();
+    out.resize(at + count.size);
+    CopyingSink copy{out.data() + at};
+    emitFilm(copy, film);
 }
 
 std::ostream& operator<<(std::ostream& os, const FilmRecord& film) {
@@ -415,10 +429,15 @@ bool loadDatabase(FilmCollection& films, const std::string& fileName) {
 }
 
 std::string databaseBytes(const FilmCollection& films) {
-    std::string out;
-    out.reserve(64 + films.size() * 400);
-    line(out, kHeaderVf2);
-    for (std::size_t i = 0; i < films.size(); ++i) writeFilm(out, films.at(i));
+    CountingSink count;
+    count.put(kHeaderVf2);
+    count.put(kEol);
+    for (std::size_t i = 0; i < films.size(); ++i) emitFilm(count, films.at(i));
+    std::string out(count.size, '\0');
+    CopyingSink copy{out.data()};
+    copy.put(kHeaderVf2);
+    copy.put(kEol);
+    for (std::size_t i = 0; i < films.size(); ++i) emitFilm(copy, films.at(i));
     return out;
 }
 

@@ -16,6 +16,17 @@ bool FilmRecord::inShared(std::string_view value) const {
                              value.data() + value.size() <= sharedBase_ + shared_->size());
 }
 
+namespace {
+
+// CR, LF and Ctrl-Z would split a value line of a database file or end the file early: a
+// film's texts never hold them, they become blanks. Texts read from files cannot hold them.
+void blankLineBreaks(char* p, std::size_t n) {
+    for (char* end = p + n; p < end; ++p)
+        if (*p == '\r' || *p == '\n' || *p == '\x1A') *p = ' ';
+}
+
+}  // namespace
+
 FilmRecord::Ref FilmRecord::store(std::string_view value) { return storePair(value, {}).first; }
 
 // A text taken from this film (copying an actor's name, renaming to another field's text)
@@ -47,10 +58,12 @@ std::pair<FilmRecord::Ref, FilmRecord::Ref> FilmRecord::storePair(std::string_vi
     if (!aInside) {
         ra.offset = static_cast<std::uint32_t>(pool_.size());
         pool_.append(a);
+        blankLineBreaks(pool_.data() + ra.offset, ra.length);
     }
     if (!bInside) {
         rb.offset = static_cast<std::uint32_t>(pool_.size());
         pool_.append(b);
+        blankLineBreaks(pool_.data() + rb.offset, rb.length);
     }
     return {ra, rb};
 }
@@ -242,16 +255,28 @@ void FilmRecord::sortAppended(std::size_t begin, std::size_t oldEnd, std::size_t
         if (int c = compareRaw(a.name.surname, b.name.surname)) return c < 0;
         return compareRaw(a.name.firstNames, b.name.firstNames) < 0;
     };
-    if (keyed.size() <= 16) {
-        // A film's cast is short: a stable insertion sort needs no buffer.
-        for (std::size_t i = 1; i < keyed.size(); ++i) {
-            Keyed moved = keyed[i];
-            std::size_t hole = i;
-            for (; hole > 0 && less(moved, keyed[hole - 1]); --hole) keyed[hole] = keyed[hole - 1];
-            keyed[hole] = moved;
+    // Lists come from files already sorted: ascending, or descending where the reader adds
+    // them in reverse. Without equal neighbours both give their sorted order at once.
+    bool ascending = true, descending = true;
+    for (std::size_t i = 1; i < keyed.size() && (ascending || descending); ++i) {
+        ascending = ascending && less(keyed[i - 1], keyed[i]);
+        descending = descending && less(keyed[i], keyed[i - 1]);
+    }
+    if (!ascending) {
+        if (descending) {
+            std::reverse(keyed.begin(), keyed.end());
+        } else if (keyed.size() <= 16) {
+            // A film's cast is short: a stable insertion sort needs no buffer.
+            for (std::size_t i = 1; i < keyed.size(); ++i) {
+                Keyed moved = keyed[i];
+                std::size_t hole = i;
+                for (; hole > 0 && less(moved, keyed[hole - 1]); --hole)
+                    keyed[hole] = keyed[hole - 1];
+                keyed[hole] = moved;
+            }
+        } else {
+            std::stable_sort(keyed.begin(), keyed.end(), less);
         }
-    } else {
-        std::stable_sort(keyed.begin(), keyed.end(), less);
     }
     for (std::size_t i = 0; i < keyed.size(); ++i) items_[oldEnd + i] = keyed[i].pair;
     if (oldEnd > begin) {

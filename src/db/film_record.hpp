@@ -67,7 +67,8 @@ public:
 
     std::string_view text(TextField field) const;
     bool isPresent(TextField field) const { return texts_[index(field)].flag != 0; }
-    // Stores the text (cut to 255 bytes) as present, also when it is empty.
+    // Stores the text (cut to 255 bytes, CR, LF and Ctrl-Z as blanks) as present, also when
+    // it is empty. Every text the film stores is kept that way.
     void setText(TextField field, std::string_view value);
     // Stores the text, or makes the field absent when the text is empty (dialog input).
     void setTextOrAbsent(TextField field, std::string_view value);

@@ -121,6 +121,36 @@ TEST(FilmRecord, CrewOrder) {
     }
 }
 
+TEST(FilmRecord, TextsHoldNoLineBreaks) {
+    FilmRecord f;
+    f.setText(TextField::Title, "A\r\nB\x1A");
+    f.addActor("Eva\nRoth", "Kommi\rssarin", true);
+    f.addCrewMember("Ka\x1Amera", "Paul");
+    EXPECT_EQ(f.title(), "A  B ");
+    EXPECT_EQ(f.actor(0).name, "Eva Roth");
+    EXPECT_EQ(f.actor(0).role, "Kommi ssarin");
+    EXPECT_EQ(f.crewMember(0).profession, "Ka mera");
+}
+
+// Lists in a file are mostly sorted already (ascending, or descending as the reader adds
+// them); every order must give what adding one by one gives.
+TEST(FilmRecord, AddActorsInAnyOrderEqualsOneByOne) {
+    std::vector<std::vector<ActorLine>> cases = {
+        {{"Anna Adler", "", 1}, {"Bert Berg", "", 1}, {"Carl Cohn", "", 0}},
+        {{"Carl Cohn", "", 0}, {"Bert Berg", "", 1}, {"Anna Adler", "", 1}},
+        {{"Eva Roth", "A", 0}, {"Eva Roth", "B", 0}, {"Anna Adler", "", 0}},
+        {{"Anna Adler", "", 0}, {"Eva Roth", "B", 0}, {"Eva Roth", "A", 0}},
+        {{"Otto Lang", "", 0}},
+        {},
+    };
+    for (const auto& lines : cases) {
+        FilmRecord one, many;
+        for (const auto& l : lines) one.addActor(l.name, l.role, l.isLead != 0);
+        many.addActors(lines);
+        EXPECT_EQ(actorNames(one), actorNames(many));
+    }
+}
+
 TEST(FilmRecord, AddActorsAfterExistingEntriesEqualsOneByOne) {
     FilmRecord one, many;
     for (FilmRecord* f : {&one, &many}) {
