@@ -4,63 +4,18 @@
 #include <optional>
 
 #include "db/codepage850.hpp"
+#include "db/utf8.hpp"
 
 namespace spulora {
-namespace {
-
-// The next code point of `text` at `i`, advancing `i`; nothing for an invalid sequence, which
-// then counts as one byte.
-bool nextCodePoint(std::string_view text, std::size_t& i, char32_t& cp) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t extra = 0;
-    char32_t min = 0;
-    if (lead < 0x80) {
-        cp = lead;
-        ++i;
-        return true;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1, cp = lead & 0x1F, min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, cp = lead & 0x0F, min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, cp = lead & 0x07, min = 0x10000;
-    } else {
-        ++i;
-        return false;
-    }
-    if (i + extra >= text.size()) {
-        ++i;
-        return false;
-    }
-    for (std::size_t k = 1; k <= extra; ++k) {
-        auto c = static_cast<unsigned char>(text[i + k]);
-        if ((c & 0xC0) != 0x80) {
-            ++i;
-            return false;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return false;
-    }
-    i += extra + 1;
-    return true;
-}
-
-}  // namespace
 
 std::string displayFileName(std::string_view nativeName) {
     std::string out;
     out.reserve(nativeName.size());
     std::size_t i = 0;
     while (i < nativeName.size()) {
-        char32_t cp = 0;
         std::optional<std::uint8_t> byte;
-        if (nextCodePoint(nativeName, i, cp) && cp >= 0x20 && cp != 0x7F) {
-            byte = cp850::fromUnicode(cp);
-        }
+        auto cp = nextUtf8CodePoint(nativeName, i);
+        if (cp && *cp >= 0x20 && *cp != 0x7F) byte = cp850::fromUnicode(*cp);
         out.push_back(byte ? static_cast<char>(*byte) : '?');
     }
     return out;

@@ -5,13 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "db/utf8.hpp"
+
 namespace spulora {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-// Valid UTF-8 stays; every invalid sequence becomes U+FFFD. Control characters other than
-// line feed become blanks, so the viewer never sees them.
+// Valid UTF-8 stays; each byte that starts no valid sequence becomes U+FFFD. Control characters
+// other than line feed become blanks, so the viewer never sees them.
 std::string sanitize(std::string_view in) {
     std::string out;
     out.reserve(in.size());
@@ -28,37 +30,12 @@ std::string sanitize(std::string_view in) {
             ++i;
             continue;
         }
-        std::size_t extra = 0;
-        char32_t cp = 0;
-        char32_t min = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            extra = 1, cp = lead & 0x1F, min = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, cp = lead & 0x0F, min = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, cp = lead & 0x07, min = 0x10000;
+        std::size_t start = i;
+        if (nextUtf8CodePoint(in, i)) {
+            out.append(in.substr(start, i - start));
         } else {
             out += kReplacement;
-            ++i;
-            continue;
         }
-        bool ok = i + extra < in.size();
-        for (std::size_t k = 1; ok && k <= extra; ++k) {
-            auto c = static_cast<unsigned char>(in[i + k]);
-            if ((c & 0xC0) != 0x80) {
-                ok = false;
-            } else {
-                cp = (cp << 6) | (c & 0x3F);
-            }
-        }
-        if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-        if (!ok) {
-            out += kReplacement;
-            ++i;
-            continue;
-        }
-        out.append(in.substr(i, extra + 1));
-        i += extra + 1;
     }
     return out;
 }

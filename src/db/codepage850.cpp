@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "db/utf8.hpp"
+
 namespace spulora::cp850 {
 namespace {
 
@@ -64,34 +66,9 @@ std::optional<std::string> fromUtf8(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t cp = 0;
-        std::size_t extra = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            cp = lead & 0x1F;
-            extra = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            cp = lead & 0x0F;
-            extra = 2;
-        } else if ((lead & 0xF8) == 0xF0) {
-            cp = lead & 0x07;
-            extra = 3;
-        } else {
-            return std::nullopt;
-        }
-        if (i + extra >= utf8.size() && extra > 0) return std::nullopt;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            auto c = static_cast<unsigned char>(utf8[i + k]);
-            if ((c & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        // Overlong forms are not valid UTF-8 (they would smuggle in control bytes).
-        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kSmallest[extra]) return std::nullopt;
-        i += extra + 1;
-        auto byte = fromUnicode(cp);
+        auto cp = nextUtf8CodePoint(utf8, i);
+        if (!cp) return std::nullopt;
+        auto byte = fromUnicode(*cp);
         if (!byte) return std::nullopt;
         out.push_back(static_cast<char>(*byte));
     }

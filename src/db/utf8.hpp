@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace spulora {
+
+// The code point of the UTF-8 sequence at `i` of `text` (i < text.size()), stepping `i` past
+// it. A sequence that is not valid UTF-8 (stray or missing continuation byte, cut off at the
+// end, overlong, a surrogate, beyond U+10FFFF) gives nothing and steps over one byte only, so
+// that the caller can go on with the next byte.
+std::optional<char32_t> nextUtf8CodePoint(std::string_view text, std::size_t& i);
+
+}  // namespace spulora
