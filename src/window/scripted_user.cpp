@@ -17,6 +17,7 @@
 
 #include "db/codepage850.hpp"
 #include "window/dialog_impl.hpp"
+#include "window/key_click.hpp"
 #include "window/qt_support.hpp"
 
 namespace spulora::window {
@@ -269,12 +270,18 @@ void DialogProbe::rightClick(int id) {
 
 namespace {
 
+// Characters beyond ASCII go as typed text: a test key click would carry no text for them.
 void sendKey(QWidget* target, const KeyEvent& key) {
     if (key.key == VirtualKey::none && static_cast<unsigned char>(key.character) >= 0x80) {
-        QString text = toQt(std::string_view(&key.character, 1));
-        sendCharacter(target, text);
-        return;
+        sendCharacter(target, toQt(std::string_view(&key.character, 1)));
+    } else {
+        clickKey(target, key);
     }
+}
+
+}  // namespace
+
+void clickKey(QWidget* target, const KeyEvent& key) {
     int code = toQtKey(key);
     auto qtKey = static_cast<Qt::Key>(code & ~Qt::KeyboardModifierMask);
     auto mods = static_cast<Qt::KeyboardModifiers>(code & Qt::KeyboardModifierMask);
@@ -284,8 +291,6 @@ void sendKey(QWidget* target, const KeyEvent& key) {
         QTest::keyClick(target, qtKey, mods);
     }
 }
-
-}  // namespace
 
 void DialogProbe::key(KeyEvent key) {
     if (top_->isDismissed()) {

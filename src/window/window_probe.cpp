@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "window/frame_impl.hpp"
+#include "window/key_click.hpp"
 #include "window/qt_menu.hpp"
 #include "window/qt_support.hpp"
 #include "window/scripted_user.hpp"
@@ -22,6 +23,13 @@ QMainWindow* mainOf(FrameWindow& frame) {
 
 QAction* actionOf(FrameWindow& frame, int id) {
     return findQtAction(mainOf(frame)->menuBar()->actions(), id);
+}
+
+// The menu item the script asks for; a missing one is a script failure.
+QAction* requiredAction(FrameWindow& frame, int id) {
+    QAction* action = actionOf(frame, id);
+    if (action == nullptr) reportScriptFailure("the menu has no item " + std::to_string(id));
+    return action;
 }
 
 // The menus that hold `target`, outermost first.
@@ -49,6 +57,12 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
+QScrollBar* requiredScrollBar(ChildWindow& child, Orientation which) {
+    QScrollBar* bar = detail::ChildAccess::scrollBar(child, which);
+    if (bar == nullptr) reportScriptFailure("the child window has no scroll bars");
+    return bar;
+}
+
 }  // namespace
 
 FrameProbe::FrameProbe(FrameWindow& frame) : frame_(&frame) {
@@ -62,33 +76,20 @@ void FrameProbe::key(KeyEvent key) {
     QMainWindow* widget = mainOf(*frame_);
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr || target->window() != widget) target = widget;
-    int code = toQtKey(key);
-    auto qtKey = static_cast<Qt::Key>(code & ~Qt::KeyboardModifierMask);
-    auto mods = static_cast<Qt::KeyboardModifiers>(code & Qt::KeyboardModifierMask);
-    if (key.key == VirtualKey::none && key.character >= 'a' && key.character <= 'z') {
-        QTest::keyClick(target, key.character, mods);
-    } else {
-        QTest::keyClick(target, qtKey, mods);
-    }
+    clickKey(target, key);
     settle();
 }
 
 void FrameProbe::chooseMenu(int id) {
-    QAction* action = actionOf(*frame_, id);
-    if (action == nullptr) {
-        reportScriptFailure("the menu has no item " + std::to_string(id));
-        return;
-    }
+    QAction* action = requiredAction(*frame_, id);
+    if (action == nullptr) return;
     action->trigger();
     settle();
 }
 
 void FrameProbe::highlightMenu(int id) {
-    QAction* action = actionOf(*frame_, id);
-    if (action == nullptr) {
-        reportScriptFailure("the menu has no item " + std::to_string(id));
-        return;
-    }
+    QAction* action = requiredAction(*frame_, id);
+    if (action == nullptr) return;
     QMenuBar* bar = mainOf(*frame_)->menuBar();
     std::vector<QAction*> path;
     menuPath(bar->actions(), action, path);
@@ -213,11 +214,8 @@ void ChildWindowProbe::click(MouseButton button, Point at) {
 }
 
 void ChildWindowProbe::scroll(Orientation which, ScrollAction action) {
-    QScrollBar* bar = detail::ChildAccess::scrollBar(*child_, which);
-    if (bar == nullptr) {
-        reportScriptFailure("the child window has no scroll bars");
-        return;
-    }
+    QScrollBar* bar = requiredScrollBar(*child_, which);
+    if (bar == nullptr) return;
     switch (action) {
         case ScrollAction::lineBack:
             bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
@@ -240,11 +238,8 @@ void ChildWindowProbe::scroll(Orientation which, ScrollAction action) {
 }
 
 void ChildWindowProbe::releaseSlider(Orientation which, int position) {
-    QScrollBar* bar = detail::ChildAccess::scrollBar(*child_, which);
-    if (bar == nullptr) {
-        reportScriptFailure("the child window has no scroll bars");
-        return;
-    }
+    QScrollBar* bar = requiredScrollBar(*child_, which);
+    if (bar == nullptr) return;
     bar->setSliderDown(true);
     bar->setSliderPosition(position);
     bar->setSliderDown(false);
