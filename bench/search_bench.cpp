@@ -81,8 +81,8 @@ struct Data {
               db, "schema");
         sqlite3_stmt* film = nullptr;
         sqlite3_stmt* actor = nullptr;
-        check(sqlite3_prepare_v2(db, "INSERT INTO films VALUES(?,?,?,?,?,?,?,?,?,?,?,?)", -1,
-                                 &film, nullptr),
+        check(sqlite3_prepare_v2(db, "INSERT INTO films VALUES(?,?,?,?,?,?,?,?,?,?,?,?)", -1, &film,
+                                 nullptr),
               db, "prepare");
         check(sqlite3_prepare_v2(db, "INSERT INTO actors VALUES(?,?,?,?)", -1, &actor, nullptr), db,
               "prepare");
@@ -135,63 +135,67 @@ struct Data {
     }
 };
 
-Data& data(std::size_t count) {
+// The collection of the benchmark's size, made once.
+Data& data(const benchmark::State& state) {
     static std::map<std::size_t, std::unique_ptr<Data>> cache;
+    auto count = static_cast<std::size_t>(state.range(0));
     auto& slot = cache[count];
     if (!slot) slot = std::make_unique<Data>(count);
     return *slot;
 }
 
 // Both sides must find the same films, or the comparison means nothing.
-bool sameCounts(benchmark::State& state, std::size_t ours, std::size_t sql) {
-    if (ours == sql) return true;
-    state.SkipWithError(("different results: " + std::to_string(ours) + " against " +
-                         std::to_string(sql))
-                            .c_str());
-    return false;
+void reportFound(benchmark::State& state, std::size_t ours, const char* sql) {
+    std::size_t rows = data(state).runSql(sql);
+    if (ours != rows) {
+        state.SkipWithError(
+            ("different results: " + std::to_string(ours) + " against " + std::to_string(rows))
+                .c_str());
+        return;
+    }
+    state.counters["found"] = static_cast<double>(ours);
+}
+
+void runSqlFinding(benchmark::State& state, const char* sql) {
+    Data& d = data(state);
+    std::size_t rows = 0;
+    for (auto _ : state) rows = d.runSql(sql);
+    state.counters["found"] = static_cast<double>(rows);
 }
 
 void BM_SearchFilms(benchmark::State& state) {
-    Data& d = data(static_cast<std::size_t>(state.range(0)));
+    Data& d = data(state);
     SearchCriteria criteria = searchCriteria();
     FilmCollection result;
     for (auto _ : state) {
         searchFilms(result, d.films, criteria);
         benchmark::DoNotOptimize(result.size());
     }
-    if (!sameCounts(state, result.size(), d.runSql(kSqlSearch))) return;
-    state.counters["found"] = static_cast<double>(result.size());
+    reportFound(state, result.size(), kSqlSearch);
 }
 
 void BM_SearchFilmsSqlite(benchmark::State& state) {
-    Data& d = data(static_cast<std::size_t>(state.range(0)));
-    std::size_t rows = 0;
-    for (auto _ : state) rows = d.runSql(kSqlSearch);
-    state.counters["found"] = static_cast<double>(rows);
+    runSqlFinding(state, kSqlSearch);
 }
 
 void BM_SelectFilms(benchmark::State& state) {
-    Data& d = data(static_cast<std::size_t>(state.range(0)));
+    Data& d = data(state);
     FilmSelection selection;
     for (auto _ : state) {
         selection.clear();
         selectFilms(d.films, selection, false, "nacht", "FILMTITEL");
         benchmark::DoNotOptimize(selection.data());
     }
-    if (!sameCounts(state, selection.size(), d.runSql(kSqlSelect))) return;
-    state.counters["found"] = static_cast<double>(selection.size());
+    reportFound(state, selection.size(), kSqlSelect);
 }
 
 void BM_SelectFilmsSqlite(benchmark::State& state) {
-    Data& d = data(static_cast<std::size_t>(state.range(0)));
-    std::size_t rows = 0;
-    for (auto _ : state) rows = d.runSql(kSqlSelect);
-    state.counters["found"] = static_cast<double>(rows);
+    runSqlFinding(state, kSqlSelect);
 }
 
 // Sorts the title-ordered list of all films by year, then title.
 void BM_SortFilms(benchmark::State& state) {
-    Data& d = data(static_cast<std::size_t>(state.range(0)));
+    Data& d = data(state);
     FilmSelection selection;
     for (auto _ : state) {
         selection = d.all;
@@ -201,7 +205,7 @@ void BM_SortFilms(benchmark::State& state) {
 }
 
 void BM_SortFilmsSqlite(benchmark::State& state) {
-    Data& d = data(static_cast<std::size_t>(state.range(0)));
+    Data& d = data(state);
     for (auto _ : state) benchmark::DoNotOptimize(d.runSql(kSqlSort));
 }
 
