@@ -1,7 +1,5 @@
 #include "print/printer_device.hpp"
 
-#include <cmath>
-
 namespace spulora {
 
 namespace {

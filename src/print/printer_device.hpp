@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,8 +18,6 @@ struct PrintQueueEntry {
     String255 deviceName;  // device model, after the first "."
     String255 queueName;
     JobProperties jobProperties;
-
-    std::size_t jobPropertiesSize() const { return jobProperties.size(); }
 };
 
 struct PageSize {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "app/undo_stack.hpp"
 #include "db/film_record.hpp"
 #include "search/film_selection.hpp"
 #include "search/film_sort.hpp"
@@ -40,10 +38,6 @@ protected:
     virtual void chooseSort();
     // Sorts by the current keys and refills the list; the selected films stay selected.
     virtual void resort();
-    // Called by members after each change of a film, with what the undo history records.
-    // Base: nothing.
-    virtual void afterChange(FilmRecord* currentFilm, std::unique_ptr<FilmRecord> savedFilm,
-                             const FilmRecord* linkFilm, UndoKind kind) {}
 
     void onInit() override;
     void onSysCommand(int id) override;

@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // Plain value types shared by every part of the window layer.
 namespace spulora::window {

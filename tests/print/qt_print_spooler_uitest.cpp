@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <regex>
 
 #include "print/film_sheet.hpp"

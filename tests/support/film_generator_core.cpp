@@ -1,7 +1,5 @@
 #include "support/film_generator.hpp"
 
-#include <iterator>
-#include <span>
 #include <string_view>
 #include <unordered_map>
 
