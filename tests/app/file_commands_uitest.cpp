@@ -252,7 +252,9 @@ TEST_F(FileCommands, SavingWithBackupModeCopiesTheFileToItsBackupNameFirst) {
         frame->key(KeyEvent::virtualKey(VirtualKey::f2));
         EXPECT_EQ(readFileBytes(path), databaseBytes(main->document()));
         EXPECT_EQ(std::filesystem::exists(dir.file(c.backup)), c.backupMode);
-        if (c.backupMode) EXPECT_EQ(readFileBytes(dir.file(c.backup)), before);
+        if (c.backupMode) {
+            EXPECT_EQ(readFileBytes(dir.file(c.backup)), before);
+        }
     }
 }
 
