@@ -443,6 +443,24 @@ std::string databaseBytes(const FilmCollection& films) {
 
 namespace {
 
+// Writes the file in pieces of about a megabyte: the whole file never has to be in memory,
+// and the piece being filled stays in the processor's cache.
+bool writeDatabase(int fd, const FilmCollection& films) {
+    constexpr std::size_t kPiece = 1 << 20;
+    std::string piece;
+    piece.reserve(kPiece);
+    piece.append(kHeaderVf2);
+    piece.append(kEol);
+    for (std::size_t i = 0; i < films.size(); ++i) {
+        if (piece.size() >= kPiece - 4096) {
+            if (!writeAll(fd, piece)) return false;
+            piece.clear();
+        }
+        writeFilm(piece, films.at(i));
+    }
+    return writeAll(fd, piece);
+}
+
 // Creates a new file beside the target with the default permissions (the umask applies).
 int createTemporary(const std::filesystem::path& dir, const std::filesystem::path& target,
                     std::string& name) {
@@ -478,12 +496,11 @@ bool saveDatabase(const FilmCollection& films, const std::string& fileName) {
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
 
-    std::string bytes = databaseBytes(films);
     std::string tmpName;
     int fd = createTemporary(dir, target, tmpName);
     if (fd < 0) return false;
     // The saved file keeps the permissions of the file it replaces.
-    bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) &&
+    bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeDatabase(fd, films) &&
               ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(tmpName.c_str(), target.c_str()) == 0;
