@@ -8,7 +8,6 @@
 #include "db/cp850_literal.hpp"
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_entry_dialog.hpp"
-#include "dialogs/help_key.hpp"
 #include "resources/ids.hpp"
 #include "search/film_preselection.hpp"
 
@@ -27,10 +26,10 @@ bool FilmDocument::enterFilm(const DefaultsLists& defaults, window::Window* owne
     if (film.isEmpty()) return false;
     if (film.cassetteNumber != 0 && film.position != 0 &&
         isPositionTaken(film.cassetteNumber, film.position)) {
-        HelpOnF1<MessageDialog>(ids::kPositionTakenDialog, owner).run();
+        MessageDialog(ids::kPositionTakenDialog, owner).run();
     }
     if (!film.title().empty() && hasTitle(film.title())) {
-        HelpOnF1<MessageDialog>(ids::kTitleExistsDialog, owner).run();
+        MessageDialog(ids::kTitleExistsDialog, owner).run();
     }
     return addFilm(film, UndoKind::enter) != nullptr;
 }

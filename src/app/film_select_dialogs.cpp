@@ -4,7 +4,6 @@
 #include "app/message_dialog.hpp"
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_entry_dialog.hpp"
-#include "dialogs/help_key.hpp"
 #include "resources/ids.hpp"
 
 namespace spulora {
@@ -17,7 +16,7 @@ std::vector<const FilmRecord*> constFilms(const std::vector<FilmRecord*>& films)
 }  // namespace
 
 void showCollectionFull(window::Window* owner) {
-    HelpOnF1<MessageDialog>(ids::kCollectionFullDialog, owner).run();
+    MessageDialog(ids::kCollectionFullDialog, owner).run();
 }
 
 EditFilmsDialog::EditFilmsDialog(FilmSelection films, FilmDocument& document,
@@ -51,7 +50,7 @@ void DeleteFilmsDialog::actOnSelected() {
 }
 
 void DeleteFilmsDialog::actOnAll() {
-    if (HelpOnF1<MessageDialog>(ids::kDeleteAllFilmsDialog, this).run() != ids::kYes) return;
+    if (MessageDialog(ids::kDeleteAllFilmsDialog, this).run() != ids::kYes) return;
     document_.dropFilms(selection());
     selection().clear();
     setChanged();
@@ -128,7 +127,7 @@ PrintFilmsDialog::PrintFilmsDialog(FilmSelection films, FilmDocument& document,
 bool PrintFilmsDialog::print(const std::vector<FilmRecord*>& films) {
     PrintOutcome outcome = printFilmSheets(document_.printer(), constFilms(films), settings_);
     if (outcome == PrintOutcome::failed) {
-        HelpOnF1<MessageDialog>(ids::kPrinterFailedDialog, this).run();
+        MessageDialog(ids::kPrinterFailedDialog, this).run();
     }
     if (outcome != PrintOutcome::printed) return false;
     setChanged();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "dialogs/help_key.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "window/dialog.hpp"
@@ -10,7 +9,7 @@
 namespace spulora {
 
 void showInformation(const CollectionSummary& summary, window::Window* owner) {
-    HelpOnF1<window::Dialog> dialog(resources::dialogTemplate(ids::kInformationDialog), owner);
+    window::Dialog dialog(resources::dialogTemplate(ids::kInformationDialog), owner);
     dialog.setText(ids::kInfoFilmCount, std::to_string(summary.filmCount()));
     dialog.setText(ids::kInfoTotalTime,
                    std::to_string(static_cast<std::uint32_t>(summary.totalRunningTime())));

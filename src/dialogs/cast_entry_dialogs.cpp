@@ -5,7 +5,6 @@
 
 #include "db/text_helpers.hpp"
 #include "dialogs/film_form.hpp"
-#include "dialogs/help_key.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "window/dialog.hpp"
@@ -16,10 +15,10 @@ namespace {
 
 // Both entry dialogs: two entry fields (102, 103), for dialog 7 the lead check box, and the
 // film's lines in list 105.
-class CastEntryDialog : public HelpOnF1<window::Dialog> {
+class CastEntryDialog : public window::Dialog {
 public:
     CastEntryDialog(int templateId, window::Window* owner)
-        : HelpOnF1(resources::dialogTemplate(templateId), owner) {}
+        : window::Dialog(resources::dialogTemplate(templateId), owner) {}
 
     String255 first;
     String255 second;

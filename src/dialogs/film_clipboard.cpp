@@ -2,7 +2,6 @@
 
 #include "app/message_dialog.hpp"
 #include "db/clipboard_form.hpp"
-#include "dialogs/help_key.hpp"
 #include "resources/ids.hpp"
 #include "window/clipboard.hpp"
 
@@ -22,7 +21,7 @@ std::optional<std::string> clipboardTextForPaste(window::Window* owner) {
         case window::ClipboardText::Status::text:
             return std::move(clip.text);
         case window::ClipboardText::Status::notConvertible:
-            HelpOnF1<MessageDialog>(ids::kClipboardUnusableDialog, owner).run();
+            MessageDialog(ids::kClipboardUnusableDialog, owner).run();
             return std::nullopt;
         case window::ClipboardText::Status::empty:
             break;

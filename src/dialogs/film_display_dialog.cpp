@@ -1,7 +1,6 @@
 #include "dialogs/film_display_dialog.hpp"
 
 #include "dialogs/film_form.hpp"
-#include "dialogs/help_key.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "window/dialog.hpp"
@@ -9,10 +8,10 @@
 namespace spulora {
 namespace {
 
-class FilmDisplayDialog : public HelpOnF1<window::Dialog> {
+class FilmDisplayDialog : public window::Dialog {
 public:
     FilmDisplayDialog(const FilmRecord& film, window::Window* owner)
-        : HelpOnF1(resources::dialogTemplate(ids::kFilmDisplayDialog), owner), film_(film) {}
+        : window::Dialog(resources::dialogTemplate(ids::kFilmDisplayDialog), owner), film_(film) {}
 
 protected:
     void onInit() override { fillFilmControls(*this, film_); }

@@ -5,16 +5,9 @@
 #include "dialogs/cast_entry_dialogs.hpp"
 #include "dialogs/cast_list_editor.hpp"
 #include "dialogs/film_form.hpp"
-#include "dialogs/help_key.hpp"
 #include "resources/dialog_templates.hpp"
 
 namespace spulora {
-namespace {
-
-using InputMessage = HelpOnF1<MessageDialog>;
-
-}  // namespace
-
 FilmEntryDialog::FilmEntryDialog(FilmRecord& film, const DefaultsLists& suggestions,
                                  window::Window* owner, int templateId)
     : window::Dialog(resources::dialogTemplate(templateId), owner),
@@ -28,11 +21,11 @@ void FilmEntryDialog::onInit() {
 
 bool FilmEntryDialog::inputAcceptable() {
     if (trimBlanks(getText(ids::kFilmTitle)).empty()) {
-        InputMessage(ids::kNoTitleDialog, this).run();
+        MessageDialog(ids::kNoTitleDialog, this).run();
         return false;
     }
     if (!filmNumberFieldsValid(*this)) {
-        InputMessage(ids::kBadNumberDialog, this).run();
+        MessageDialog(ids::kBadNumberDialog, this).run();
         return false;
     }
     return true;

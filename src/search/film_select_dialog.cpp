@@ -83,7 +83,6 @@ void FilmSelectDialog::removeEntry(int index) {
     films_.erase(films_.begin() + index);
     auto lines = list(ids::kFilmList);
     lines.remove(index);
-    lines.deselectAll();  // the list box itself may have moved the selection
     if (index < lines.count()) lines.select(index);
 }
 

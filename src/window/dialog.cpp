@@ -255,7 +255,6 @@ private:
                     impl_.defaultId = spec.id;
                 }
                 if (spec.style & cancelButton) impl_.cancelId = spec.id;
-                if (spec.style & helpButton) impl_.hasHelpButton = true;
                 widget = button;
                 break;
             }
@@ -468,11 +467,8 @@ bool Dialog::Impl::keyPressed(const QEvent* event) {
     if (!key || closing) return false;
     if (self->onKey(*key)) return true;
     if (key->key == VirtualKey::f1 && key->modifiers == noModifier) {
-        Dialog& top = topDialog();
-        if (top.impl_->hasHelpButton) {
-            top.onHelp();
-            return true;
-        }
+        topDialog().onHelp();
+        return true;
     }
     return false;
 }
@@ -759,7 +755,14 @@ void ListBox::remove(int index) {
     checkIndex(impl, id_, index, count());
     Quiet quiet(impl);
     if (t.list) {
-        delete t.list->takeItem(index);
+        // The other lines keep their selection; Qt would move it onto a neighbour of a
+        // selected line that goes.
+        QList<QListWidgetItem*> kept = t.list->selectedItems();
+        QListWidgetItem* removed = t.list->takeItem(index);
+        kept.removeOne(removed);
+        delete removed;
+        t.list->clearSelection();
+        for (QListWidgetItem* item : kept) item->setSelected(true);
     } else {
         t.combo->removeItem(index);
     }

@@ -36,7 +36,6 @@ struct Dialog::Impl {
     int id = 0;
     int defaultId = 0;
     int cancelId = 0;
-    bool hasHelpButton = false;
     QPointer<QDialog> widget;
     std::map<int, ControlEntry> controls;
     bool dismissed = false;

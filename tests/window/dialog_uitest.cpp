@@ -161,8 +161,11 @@ TEST(Dialog, ListBoxesInsertSelectAndRemoveLines) {
     EXPECT_EQ(list.selectedIndices(), std::vector<int>{3});
     list.setItemText(3, "D");
     list.remove(0);
+    EXPECT_EQ(list.selectedIndices(), std::vector<int>{2});  // the selection stays with "D"
     EXPECT_EQ(list.itemText(2), "D");
     EXPECT_THROW(list.itemText(3), std::logic_error);
+    list.remove(2);  // the selected line goes: no neighbour becomes selected
+    EXPECT_EQ(list.selected(), -1);
 
     ListBox multi = d.list(113);
     for (const char* line : {"x", "y", "z"}) multi.insert(line);
