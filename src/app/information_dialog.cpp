@@ -8,13 +8,13 @@
 
 namespace spulora {
 
-void showInformation(const CollectionSummary& summary, window::Window* owner) {
+void showInformation(const FilmCollection& films, window::Window* owner) {
     window::Dialog dialog(resources::dialogTemplate(ids::kInformationDialog), owner);
-    dialog.setText(ids::kInfoFilmCount, std::to_string(summary.filmCount()));
+    dialog.setText(ids::kInfoFilmCount, std::to_string(films.count()));
     dialog.setText(ids::kInfoTotalTime,
-                   std::to_string(static_cast<std::uint32_t>(summary.totalRunningTime())));
-    dialog.setText(ids::kInfoAverageTime, std::to_string(summary.averageRunningTime()));
-    dialog.setText(ids::kInfoCassetteCount, std::to_string(summary.cassetteCount()));
+                   std::to_string(static_cast<std::uint32_t>(films.totalRunningTime())));
+    dialog.setText(ids::kInfoAverageTime, std::to_string(films.averageRunningTime()));
+    dialog.setText(ids::kInfoCassetteCount, std::to_string(films.cassetteCount()));
     dialog.run();
 }
 

@@ -269,6 +269,49 @@ TEST(FilmCollection, Counts) {
     }
 }
 
+// The values of the information summary.
+TEST(FilmCollection, SummaryCountsSumsAveragesAndDistinctCassettes) {
+    struct Film {
+        std::int16_t cassette;
+        std::int16_t minutes;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Film> films;
+        std::uint32_t count;
+        std::int32_t total;
+        std::int32_t average;
+        std::uint32_t cassettes;
+    } cases[] = {
+        {"empty collection", {}, 0, 0, 0, 0},
+        // A film without running time counts with 0 minutes: 185 / 3 = 61.
+        {"90, 95 and none", {{1, 90}, {1, 95}, {2, 0}}, 3, 185, 61, 2},
+        {"cassette 0 is none", {{0, 10}, {0, 20}}, 2, 30, 15, 0},
+        {"negative cassette numbers are cassettes", {{-1, 1}, {-1, 1}, {32767, 1}}, 3, 3, 1, 2},
+        {"average truncates toward zero", {{1, -7}, {1, 0}}, 2, -7, -3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FilmCollection films;
+        for (const Film& f : c.films) films.insertFilm(film("x", f.cassette, 0, f.minutes));
+        EXPECT_EQ(films.count(), c.count);
+        EXPECT_EQ(films.totalRunningTime(), c.total);
+        EXPECT_EQ(films.averageRunningTime(), c.average);
+        EXPECT_EQ(films.cassetteCount(), c.cassettes);
+    }
+}
+
+// The largest collection with the longest running times stays within 32 bits.
+TEST(FilmCollection, FullCollectionOfLongestFilmsDoesNotOverflow) {
+    std::vector<FilmRecord> all;
+    for (int i = 0; i < 65535; ++i) all.push_back(film("", static_cast<std::int16_t>(i), 0, 32767));
+    FilmCollection films;
+    ASSERT_TRUE(films.insertFilms(std::move(all)));
+    EXPECT_EQ(films.totalRunningTime(), 65535 * 32767);
+    EXPECT_EQ(films.averageRunningTime(), 32767);
+    EXPECT_EQ(films.cassetteCount(), 65534u);
+}
+
 TEST(FilmCollection, ClearAndIsEmpty) {
     FilmCollection c;
     EXPECT_TRUE(c.isEmpty());
