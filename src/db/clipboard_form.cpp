@@ -1,103 +1,35 @@
 #include "db/clipboard_form.hpp"
 
-#include "db/database_file.hpp"
+#include "db/film_text_form.hpp"
 #include "db/text_helpers.hpp"
 
 namespace spulora {
 namespace {
 
-String255 cleanLine(std::string_view text) {
-    String255 line(text);
-    for (char& c : line)
-        if (c == '\r' || c == '\n' || c == '\x1A' || c == '\0') c = ' ';
-    return line;
-}
+// Collects the written text as lines. A zero byte would end the clipboard text early: it
+// is written as a blank.
+struct LineSink {
+    std::vector<String255>& lines;
+    String255 current;
 
-void numberLines(std::vector<String255>& lines, std::string_view tag, std::int16_t value) {
-    if (value == 0) return;
-    lines.emplace_back(tag);
-    lines.push_back(formatNumber(value));
-}
-
-void textLines(std::vector<String255>& lines, const FilmRecord& film, TextField field,
-               std::string_view tag) {
-    if (!film.isPresent(field)) return;
-    lines.emplace_back(tag);
-    lines.push_back(cleanLine(film.text(field)));
-}
-
-void listLines(std::vector<String255>& lines, const FilmRecord& film, ListField list,
-               std::string_view tag) {
-    if (film.listSize(list) == 0) return;
-    lines.emplace_back(tag);
-    for (std::size_t i = 0; i < film.listSize(list); ++i)
-        lines.push_back(cleanLine(film.listEntry(list, i)));
-}
-
-std::int16_t* numberField(FilmRecord& film, std::string_view tag) {
-    if (tag == "*NR*") return &film.cassetteNumber;
-    if (tag == "*RF*") return &film.position;
-    if (tag == "*JA*") return &film.year;
-    if (tag == "*LZ*") return &film.runningTime;
-    return nullptr;
-}
-
-struct TextTag {
-    std::string_view tag;
-    TextField field;
+    void put(char c) { current.push_back(c == '\0' ? ' ' : c); }
+    void put(std::string_view text) {
+        for (;;) {
+            std::size_t eol = text.find("\r\n");
+            for (char c : text.substr(0, eol)) put(c);
+            if (eol == std::string_view::npos) return;
+            lines.push_back(std::move(current));
+            current.clear();
+            text.remove_prefix(eol + 2);
+        }
+    }
 };
-constexpr TextTag kTextTags[] = {
-    {"*FT*", TextField::Title},         {"*PR*", TextField::Producer},
-    {"*RE*", TextField::Director},      {"*TA*", TextField::SoundType},
-    {"*BF*", TextField::PictureFormat}, {"*SL*", TextField::RecordingMode},
-    {"*LA*", TextField::Country},
-};
-
-// The tags of the clipboard form. In a list only these end the list: a list value that
-// merely looks like a tag (a category "*Klassiker*" from a database file) stays a value,
-// so copying and pasting a film keeps it.
-bool isFilmTag(std::string_view line) {
-    if (!isTagShaped(line)) return false;
-    static constexpr std::string_view kOtherTags[] = {"*KA*", "*SS*", "*MA*", "*DA*", "*BI*",
-                                                      "*NR*", "*RF*", "*JA*", "*LZ*", kEndTag};
-    for (const auto& t : kTextTags)
-        if (t.tag == line) return true;
-    for (auto tag : kOtherTags)
-        if (tag == line) return true;
-    return false;
-}
 
 }  // namespace
 
 void writeFilmLines(const FilmRecord& film, std::vector<String255>& lines) {
-    numberLines(lines, "*NR*", film.cassetteNumber);
-    numberLines(lines, "*RF*", film.position);
-    textLines(lines, film, TextField::Title, "*FT*");
-    textLines(lines, film, TextField::Producer, "*PR*");
-    textLines(lines, film, TextField::Director, "*RE*");
-    listLines(lines, film, ListField::Categories, "*KA*");
-    if (film.actorCount() > 0) {
-        lines.emplace_back("*SS*");
-        for (std::size_t i = 0; i < film.actorCount(); ++i) {
-            ActorEntry a = film.actor(i);
-            lines.push_back(cleanLine(formatActorLine(a.name, a.role, a.isLead != 0)));
-        }
-    }
-    if (film.crewCount() > 0) {
-        lines.emplace_back("*MA*");
-        for (std::size_t i = 0; i < film.crewCount(); ++i) {
-            CrewEntry c = film.crewMember(i);
-            lines.push_back(cleanLine(formatCrewLine(c.profession, c.name)));
-        }
-    }
-    textLines(lines, film, TextField::SoundType, "*TA*");
-    textLines(lines, film, TextField::PictureFormat, "*BF*");
-    textLines(lines, film, TextField::RecordingMode, "*SL*");
-    textLines(lines, film, TextField::Country, "*LA*");
-    numberLines(lines, "*JA*", film.year);
-    numberLines(lines, "*LZ*", film.runningTime);
-    listLines(lines, film, ListField::Files, "*DA*");
-    listLines(lines, film, ListField::Pictures, "*BI*");
+    LineSink sink{lines, {}};
+    emitFilm(sink, film, FilmTextForm::clipboard);
 }
 
 std::string joinClipboardLines(const std::vector<String255>& lines) {
@@ -129,15 +61,16 @@ ClipboardLineReader::ClipboardLineReader(std::optional<std::string_view> text)
       lines_(text ? text->substr(0, text->find('\0')) : std::string_view{}) {}
 
 void readFilmLines(ClipboardLineReader& in, FilmRecord& film) {
-    std::string_view current;
+    FilmTag current = FilmTag::None;
     bool pending = false;  // current is a tag that ended a list and still has to be handled
-    // The trimmed lines up to the next tag, which becomes the pending line.
+    // The trimmed lines up to the next tag, which becomes the pending one. Only the tags of
+    // the form end a list: a value that merely looks like a tag (a category "*Klassiker*"
+    // from a database file) stays a value, so copying and pasting a film keeps it.
     auto listValues = [&](auto&& add) {
-        pending = false;
         while (!in.atEnd()) {
             std::string_view value = trimBlanks(in.next());
-            if (isFilmTag(value)) {
-                current = value;
+            if (FilmTag tag = filmTagOf(value); tag != FilmTag::None) {
+                current = tag;
                 pending = true;
                 return;
             }
@@ -145,33 +78,20 @@ void readFilmLines(ClipboardLineReader& in, FilmRecord& film) {
         }
     };
 
-    while ((pending || !in.atEnd()) && current != kEndTag) {
-        if (!pending) current = in.next();
+    while ((pending || !in.atEnd()) && current != FilmTag::End) {
+        if (!pending) current = filmTagOf(in.next());
         pending = false;
-
-        if (std::int16_t* number = numberField(film, current)) {
+        if (std::int16_t* number = numberFieldOf(film, current)) {
             *number = parseNumber(trimBlanks(in.next())).value;
-            continue;
-        }
-        bool handled = false;
-        for (const auto& t : kTextTags) {
-            if (t.tag != current) continue;
-            film.setTextOrAbsent(t.field, trimBlanks(in.next()));
-            handled = true;
-        }
-        if (handled) continue;
-
-        if (current == "*KA*") {
-            listValues([&](std::string_view v) { film.addCategory(v); });
-        } else if (current == "*DA*") {
-            listValues([&](std::string_view v) { film.addFile(v); });
-        } else if (current == "*BI*") {
-            listValues([&](std::string_view v) { film.addPicture(v); });
-        } else if (current == "*SS*") {
+        } else if (auto field = textFieldOf(current)) {
+            film.setTextOrAbsent(*field, trimBlanks(in.next()));
+        } else if (auto list = listFieldOf(current)) {
+            listValues([&](std::string_view v) { film.addToList(*list, v); });
+        } else if (current == FilmTag::SS) {
             std::vector<ActorLine> actors;
             listValues([&](std::string_view v) { actors.push_back(parseActorLine(v)); });
             film.addActors(actors);
-        } else if (current == "*MA*") {
+        } else if (current == FilmTag::MA) {
             std::vector<CrewLine> crew;
             listValues([&](std::string_view v) { crew.push_back(parseCrewLine(v)); });
             film.addCrewMembers(crew);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,79 +14,12 @@
 #include <ostream>
 #include <vector>
 
+#include "db/film_text_form.hpp"
+
 namespace spulora {
 namespace {
 
 constexpr std::string_view kEol = "\r\n";
-
-// The tags of a film, recognised by their two middle bytes without comparing whole strings:
-// the reader classifies every line of the file.
-enum class Tag : std::uint8_t {
-    None,
-    NR,
-    RF,
-    FT,
-    PR,
-    RE,
-    KA,
-    SS,
-    MA,
-    TA,
-    BF,
-    SL,
-    LA,
-    JA,
-    LZ,
-    DA,
-    BI,
-    End,
-};
-
-constexpr unsigned pairOf(char a, char b) {
-    return static_cast<unsigned>(static_cast<unsigned char>(a)) << 8 |
-           static_cast<unsigned char>(b);
-}
-
-Tag tagOf(std::string_view line) {
-    if (line.size() == 5) return line == "*END*" ? Tag::End : Tag::None;
-    if (line.size() != 4 || line[0] != '*' || line[3] != '*') return Tag::None;
-    switch (pairOf(line[1], line[2])) {
-        case pairOf('N', 'R'):
-            return Tag::NR;
-        case pairOf('R', 'F'):
-            return Tag::RF;
-        case pairOf('F', 'T'):
-            return Tag::FT;
-        case pairOf('P', 'R'):
-            return Tag::PR;
-        case pairOf('R', 'E'):
-            return Tag::RE;
-        case pairOf('K', 'A'):
-            return Tag::KA;
-        case pairOf('S', 'S'):
-            return Tag::SS;
-        case pairOf('M', 'A'):
-            return Tag::MA;
-        case pairOf('T', 'A'):
-            return Tag::TA;
-        case pairOf('B', 'F'):
-            return Tag::BF;
-        case pairOf('S', 'L'):
-            return Tag::SL;
-        case pairOf('L', 'A'):
-            return Tag::LA;
-        case pairOf('J', 'A'):
-            return Tag::JA;
-        case pairOf('L', 'Z'):
-            return Tag::LZ;
-        case pairOf('D', 'A'):
-            return Tag::DA;
-        case pairOf('B', 'I'):
-            return Tag::BI;
-        default:
-            return Tag::None;
-    }
-}
 
 // The writer runs twice over a film: once with a sink that only counts, once with one that
 // copies into room made for exactly that many bytes. One code path, no reallocation and no
@@ -106,89 +38,6 @@ struct CopyingSink {
     }
     void put(char c) { *p++ = c; }
 };
-
-template <class Sink>
-void valueLine(Sink& out, std::string_view text) {
-    out.put(text);
-    out.put(kEol);
-}
-
-template <class Sink>
-void numberLines(Sink& out, std::string_view tagLine, std::int16_t value) {
-    if (value == 0) return;
-    out.put(tagLine);
-    char digits[6];  // "-32768" at most
-    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    valueLine(out, std::string_view(digits, static_cast<std::size_t>(end - digits)));
-}
-
-template <class Sink>
-void textLines(Sink& out, const FilmRecord& film, TextField field, std::string_view tagLine) {
-    if (!film.isPresent(field)) return;
-    out.put(tagLine);
-    valueLine(out, film.text(field));
-}
-
-template <class Sink>
-void listLines(Sink& out, std::string_view tagLine, const FilmRecord& film, ListField list) {
-    std::size_t n = film.listSize(list);
-    if (n == 0) return;
-    out.put(tagLine);
-    for (std::size_t i = 0; i < n; ++i) {
-        out.put(' ');
-        valueLine(out, film.listEntry(list, i));
-    }
-}
-
-// A film's texts never hold CR, LF or Ctrl-Z (the film record keeps them out), so every
-// value stays on its own line.
-template <class Sink>
-void emitFilm(Sink& out, const FilmRecord& film) {
-    numberLines(out, "*NR*\r\n", film.cassetteNumber);
-    numberLines(out, "*RF*\r\n", film.position);
-    textLines(out, film, TextField::Title, "*FT*\r\n");
-    textLines(out, film, TextField::Producer, "*PR*\r\n");
-    textLines(out, film, TextField::Director, "*RE*\r\n");
-    listLines(out, "*KA*\r\n", film, ListField::Categories);
-    if (film.actorCount() > 0) {
-        out.put("*SS*\r\n");
-        // The actor line form of formatActorLine, written in place.
-        for (std::size_t i = 0; i < film.actorCount(); ++i) {
-            ActorEntry a = film.actor(i);
-            out.put(' ');
-            out.put(a.name);
-            if (!a.role.empty()) {
-                out.put(a.isLead ? " *(" : " (");
-                out.put(a.role);
-                out.put(a.isLead ? ")*" : ")");
-            } else if (a.isLead) {
-                out.put(" *");
-            }
-            out.put(kEol);
-        }
-    }
-    if (film.crewCount() > 0) {
-        out.put("*MA*\r\n");
-        for (std::size_t i = 0; i < film.crewCount(); ++i) {
-            CrewEntry c = film.crewMember(i);
-            out.put(' ');
-            if (!c.profession.empty()) {
-                out.put(c.profession);
-                out.put(": ");
-            }
-            valueLine(out, c.name);
-        }
-    }
-    textLines(out, film, TextField::SoundType, "*TA*\r\n");
-    textLines(out, film, TextField::PictureFormat, "*BF*\r\n");
-    textLines(out, film, TextField::RecordingMode, "*SL*\r\n");
-    textLines(out, film, TextField::Country, "*LA*\r\n");
-    numberLines(out, "*JA*\r\n", film.year);
-    numberLines(out, "*LZ*\r\n", film.runningTime);
-    listLines(out, "*DA*\r\n", film, ListField::Files);
-    listLines(out, "*BI*\r\n", film, ListField::Pictures);
-    out.put("*END*\r\n");
-}
 
 // Lines up to the next tag-shaped line or the end; the tag-shaped line stays unread.
 template <class F>
@@ -233,11 +82,11 @@ bool writeAll(int fd, std::string_view bytes) {
 
 void writeFilm(std::string& out, const FilmRecord& film) {
     CountingSink count;
-    emitFilm(count, film);
+    emitFilm(count, film, FilmTextForm::file);
     std::size_t at = out.size();
     out.resize(at + count.size);
     CopyingSink copy{out.data() + at};
-    emitFilm(copy, film);
+    emitFilm(copy, film, FilmTextForm::file);
 }
 
 std::ostream& operator<<(std::ostream& os, const FilmRecord& film) {
@@ -251,73 +100,28 @@ bool readFilm(LineReader& in, FilmRecord& film) {
     // file's bytes, and then added in the reverse of their file order.
     thread_local std::vector<ActorLineParts> actors;
     thread_local std::vector<CrewLineParts> crew;
-    auto number = [&](std::int16_t& field) { field = parseNumber(in.next()).value; };
-    auto text = [&](TextField field) { film.setText(field, trimBlanks(in.next())); };
-    auto list = [&](ListField field) {
-        forEachValueLine(in, [&](std::string_view v) { film.addToList(field, trimBlanks(v)); });
-    };
     while (!in.atEnd()) {
-        switch (tagOf(in.next())) {
-            case Tag::End:
-                return true;
-            case Tag::NR:
-                number(film.cassetteNumber);
-                break;  // a malformed value reads as 0
-            case Tag::RF:
-                number(film.position);
-                break;
-            case Tag::JA:
-                number(film.year);
-                break;
-            case Tag::LZ:
-                number(film.runningTime);
-                break;
-            case Tag::FT:
-                text(TextField::Title);
-                break;
-            case Tag::PR:
-                text(TextField::Producer);
-                break;
-            case Tag::RE:
-                text(TextField::Director);
-                break;
-            case Tag::TA:
-                text(TextField::SoundType);
-                break;
-            case Tag::BF:
-                text(TextField::PictureFormat);
-                break;
-            case Tag::SL:
-                text(TextField::RecordingMode);
-                break;
-            case Tag::LA:
-                text(TextField::Country);
-                break;
-            case Tag::KA:
-                list(ListField::Categories);
-                break;
-            case Tag::DA:
-                list(ListField::Files);
-                break;
-            case Tag::BI:
-                list(ListField::Pictures);
-                break;
-            case Tag::SS:
-                actors.clear();
-                forEachValueLine(in,
-                                 [&](std::string_view v) { actors.push_back(splitActorLine(v)); });
-                std::reverse(actors.begin(), actors.end());
-                film.addActors(actors);
-                break;
-            case Tag::MA:
-                crew.clear();
-                forEachValueLine(in, [&](std::string_view v) { crew.push_back(splitCrewLine(v)); });
-                std::reverse(crew.begin(), crew.end());
-                film.addCrewMembers(crew);
-                break;
-            case Tag::None:  // an unrecognised tag, an empty line or stray text: skipped
-                forEachValueLine(in, [](std::string_view) {});
-                break;
+        FilmTag tag = filmTagOf(in.next());
+        if (tag == FilmTag::End) return true;
+        if (std::int16_t* number = numberFieldOf(film, tag)) {
+            *number = parseNumber(in.next()).value;  // a malformed value reads as 0
+        } else if (auto field = textFieldOf(tag)) {
+            film.setText(*field, trimBlanks(in.next()));
+        } else if (auto list = listFieldOf(tag)) {
+            forEachValueLine(in, [&](std::string_view v) { film.addToList(*list, trimBlanks(v)); });
+        } else if (tag == FilmTag::SS) {
+            actors.clear();
+            forEachValueLine(in, [&](std::string_view v) { actors.push_back(splitActorLine(v)); });
+            std::reverse(actors.begin(), actors.end());
+            film.addActors(actors);
+        } else if (tag == FilmTag::MA) {
+            crew.clear();
+            forEachValueLine(in, [&](std::string_view v) { crew.push_back(splitCrewLine(v)); });
+            std::reverse(crew.begin(), crew.end());
+            film.addCrewMembers(crew);
+        } else {
+            // An unrecognised tag, an empty line or stray text: skipped with what follows.
+            forEachValueLine(in, [](std::string_view) {});
         }
     }
     return false;
@@ -429,15 +233,9 @@ bool loadDatabase(FilmCollection& films, const std::string& fileName) {
 }
 
 std::string databaseBytes(const FilmCollection& films) {
-    CountingSink count;
-    count.put(kHeaderVf2);
-    count.put(kEol);
-    for (std::size_t i = 0; i < films.size(); ++i) emitFilm(count, films.at(i));
-    std::string out(count.size, '\0');
-    CopyingSink copy{out.data()};
-    copy.put(kHeaderVf2);
-    copy.put(kEol);
-    for (std::size_t i = 0; i < films.size(); ++i) emitFilm(copy, films.at(i));
+    std::string out(kHeaderVf2);
+    out.append(kEol);
+    for (std::size_t i = 0; i < films.size(); ++i) writeFilm(out, films.at(i));
     return out;
 }
 

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "db/film_record.hpp"
+
+// The tagged text of a film, as database files and the clipboard both hold it: one tag line
+// per field ("*FT*", ...), its value on the following line or lines, "*END*" after a film.
+namespace spulora {
+
+enum class FilmTag : std::uint8_t {
+    None,  // not a tag of a film
+    NR,
+    RF,
+    FT,
+    PR,
+    RE,
+    KA,
+    SS,
+    MA,
+    TA,
+    BF,
+    SL,
+    LA,
+    JA,
+    LZ,
+    DA,
+    BI,
+    End,
+};
+
+// The tag a line consists of; recognised by length and two middle bytes, as every line of a
+// file is classified.
+FilmTag filmTagOf(std::string_view line);
+
+// The field a tag introduces, or nothing when it introduces another kind.
+std::int16_t* numberFieldOf(FilmRecord& film, FilmTag tag);
+std::optional<TextField> textFieldOf(FilmTag tag);
+std::optional<ListField> listFieldOf(FilmTag tag);
+
+// The file form puts a blank before every list line (so that no list value is taken for a
+// tag) and "*END*" after the film; the clipboard form has neither.
+enum class FilmTextForm { file, clipboard };
+
+// Writes a film to a sink with put(std::string_view) and put(char), every line followed by
+// CR LF, fields in their fixed order, each only when it holds something. A film's texts
+// hold no line ends, so every value stays on its line.
+template <class Sink>
+void emitFilm(Sink& out, const FilmRecord& film, FilmTextForm form) {
+    constexpr std::string_view kEol = "\r\n";
+    const bool file = form == FilmTextForm::file;
+    auto number = [&](std::string_view tagLine, std::int16_t value) {
+        if (value == 0) return;
+        out.put(tagLine);
+        char digits[6];  // "-32768" at most
+        char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out.put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+        out.put(kEol);
+    };
+    auto text = [&](std::string_view tagLine, TextField field) {
+        if (!film.isPresent(field)) return;
+        out.put(tagLine);
+        out.put(film.text(field));
+        out.put(kEol);
+    };
+    auto list = [&](std::string_view tagLine, ListField field) {
+        std::size_t n = film.listSize(field);
+        if (n == 0) return;
+        out.put(tagLine);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (file) out.put(' ');
+            out.put(film.listEntry(field, i));
+            out.put(kEol);
+        }
+    };
+
+    number("*NR*\r\n", film.cassetteNumber);
+    number("*RF*\r\n", film.position);
+    text("*FT*\r\n", TextField::Title);
+    text("*PR*\r\n", TextField::Producer);
+    text("*RE*\r\n", TextField::Director);
+    list("*KA*\r\n", ListField::Categories);
+    if (film.actorCount() > 0) {
+        out.put("*SS*\r\n");
+        // The actor line form of formatActorLine, written in place.
+        for (std::size_t i = 0; i < film.actorCount(); ++i) {
+            ActorEntry a = film.actor(i);
+            if (file) out.put(' ');
+            out.put(a.name);
+            if (!a.role.empty()) {
+                out.put(a.isLead ? " *(" : " (");
+                out.put(a.role);
+                out.put(a.isLead ? ")*" : ")");
+            } else if (a.isLead) {
+                out.put(" *");
+            }
+            out.put(kEol);
+        }
+    }
+    if (film.crewCount() > 0) {
+        out.put("*MA*\r\n");
+        // The crew line form of formatCrewLine.
+        for (std::size_t i = 0; i < film.crewCount(); ++i) {
+            CrewEntry c = film.crewMember(i);
+            if (file) out.put(' ');
+            if (!c.profession.empty()) {
+                out.put(c.profession);
+                out.put(": ");
+            }
+            out.put(c.name);
+            out.put(kEol);
+        }
+    }
+    text("*TA*\r\n", TextField::SoundType);
+    text("*BF*\r\n", TextField::PictureFormat);
+    text("*SL*\r\n", TextField::RecordingMode);
+    text("*LA*\r\n", TextField::Country);
+    number("*JA*\r\n", film.year);
+    number("*LZ*\r\n", film.runningTime);
+    list("*DA*\r\n", ListField::Files);
+    list("*BI*\r\n", ListField::Pictures);
+    if (file) out.put("*END*\r\n");
+}
+
+}  // namespace spulora
