@@ -339,8 +339,18 @@ void FilmRecord::removeActor(std::size_t i) {
     if (i < actorCount()) removeEntry(kActors, i);
 }
 
+// The renames copy their arguments only for a film that holds the old text: renaming across
+// a whole collection visits every film.
+bool FilmRecord::holds(Section s, bool second, std::string_view text) const {
+    for (std::size_t i = 0; i < counts_[s]; ++i) {
+        const Pair& p = entry(s, i);
+        if (view(second ? p.second : p.first) == text) return true;
+    }
+    return false;
+}
+
 void FilmRecord::renameActor(std::string_view oldNameView, std::string_view newNameView) {
-    if (oldNameView == newNameView) return;
+    if (oldNameView == newNameView || !holds(kActors, false, oldNameView)) return;
     // Own copies: the arguments may be texts of this film, which removing entries can move.
     const std::string oldName(oldNameView), newName(newNameView);
     // Collect first: re-added entries may sort behind entries not yet visited.
@@ -388,7 +398,7 @@ void FilmRecord::removeCrewMember(std::size_t i) {
 }
 
 void FilmRecord::renameCrewName(std::string_view oldNameView, std::string_view newNameView) {
-    if (oldNameView == newNameView) return;
+    if (oldNameView == newNameView || !holds(kCrew, true, oldNameView)) return;
     const std::string oldName(oldNameView), newName(newNameView);
     std::vector<std::string> professions;
     for (std::size_t i = 0; i < crewCount();) {
@@ -404,7 +414,7 @@ void FilmRecord::renameCrewName(std::string_view oldNameView, std::string_view n
 }
 
 void FilmRecord::renameProfession(std::string_view oldView, std::string_view newView) {
-    if (oldView == newView) return;
+    if (oldView == newView || !holds(kCrew, false, oldView)) return;
     const std::string oldProfession(oldView), newProfession(newView);
     std::vector<std::string> names;
     for (std::size_t i = 0; i < crewCount();) {

@@ -180,6 +180,8 @@ private:
     void detach();
     bool actorLess(const Pair& a, const Pair& b) const;
     bool crewLess(const Pair& a, const Pair& b) const;
+    // True when an entry of the section has the text as its first (or second) part.
+    bool holds(Section s, bool second, std::string_view text) const;
     void sortAppended(std::size_t begin, std::size_t oldEnd, std::size_t end, bool crew);
 
     std::string pool_;
