@@ -1,5 +1,5 @@
 #include "app/main_window.hpp"
-#include "app/message_dialog.hpp"
+#include "dialogs/message_dialog.hpp"
 #include "prefs/print_settings_dialog.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/ids.hpp"

@@ -3,7 +3,7 @@
 
 #include "app/file_names.hpp"
 #include "app/main_window.hpp"
-#include "app/message_dialog.hpp"
+#include "dialogs/message_dialog.hpp"
 #include "db/cp850_literal.hpp"
 #include "resources/ids.hpp"
 #include "window/file_dialog.hpp"

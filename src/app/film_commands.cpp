@@ -4,7 +4,7 @@
 #include "app/film_select_dialogs.hpp"
 #include "app/information_dialog.hpp"
 #include "app/main_window.hpp"
-#include "app/message_dialog.hpp"
+#include "dialogs/message_dialog.hpp"
 #include "db/cp850_literal.hpp"
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_entry_dialog.hpp"

@@ -1,7 +1,7 @@
 #include "app/film_select_dialogs.hpp"
 
 #include "app/film_print_job.hpp"
-#include "app/message_dialog.hpp"
+#include "dialogs/message_dialog.hpp"
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_entry_dialog.hpp"
 #include "resources/ids.hpp"

@@ -1,7 +1,7 @@
 #include "app/main_window.hpp"
 
 #include "app/file_names.hpp"
-#include "app/message_dialog.hpp"
+#include "dialogs/message_dialog.hpp"
 #include "resources/ids.hpp"
 #include "resources/main_menu.hpp"
 #include "resources/program_icon.hpp"

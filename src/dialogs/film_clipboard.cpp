@@ -1,6 +1,6 @@
 #include "dialogs/film_clipboard.hpp"
 
-#include "app/message_dialog.hpp"
+#include "dialogs/message_dialog.hpp"
 #include "db/clipboard_form.hpp"
 #include "resources/ids.hpp"
 #include "window/clipboard.hpp"

@@ -1,6 +1,6 @@
 #include "dialogs/film_entry_dialog.hpp"
 
-#include "app/message_dialog.hpp"
+#include "dialogs/message_dialog.hpp"
 #include "db/text_helpers.hpp"
 #include "dialogs/cast_entry_dialogs.hpp"
 #include "dialogs/cast_list_editor.hpp"

@@ -1,6 +1,6 @@
 #include "search/film_preselection.hpp"
 
-#include "app/message_dialog.hpp"
+#include "dialogs/message_dialog.hpp"
 #include "db/field_filter.hpp"
 #include "resources/ids.hpp"
 #include "search/selection_dialog.hpp"

@@ -1,4 +1,4 @@
-#include "app/message_dialog.hpp"
+#include "dialogs/message_dialog.hpp"
 
 #include <gtest/gtest.h>
 
