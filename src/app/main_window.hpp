@@ -13,6 +13,7 @@
 #include "app/toolbar_settings.hpp"
 #include "prefs/defaults_list.hpp"
 #include "prefs/print_settings.hpp"
+#include "table/table_settings.hpp"
 #include "window/frame_window.hpp"
 
 namespace spulora {
@@ -45,6 +46,8 @@ public:
     ToolbarSettings& toolbarSettings() { return toolbarSettings_; }
     PrintSettings& printSettings() { return printSettings_; }
     DefaultsLists& defaultsLists() { return defaultsLists_; }
+    // The settings new table windows start with.
+    TableSettings& tableSettings() { return tableSettings_; }
     bool isQueryDefined(int slot) const { return queries_[slot] != nullptr; }
 
     // Command states.
@@ -119,6 +122,7 @@ private:
     ToolbarSettings toolbarSettings_;
     PrintSettings printSettings_;
     DefaultsLists defaultsLists_;
+    TableSettings tableSettings_;
     std::uint16_t tableWindowCounter_ = 0;
     std::uint8_t tableDataValid_ = 1;
 };
