@@ -43,7 +43,7 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdPrintFilm, filmCommand},
         {ids::kCmdFilmList, nullptr},
         {ids::kCmdOccupancyList, nullptr},
-        {ids::kCmdTable, nullptr},
+        {ids::kCmdTable, [](MainWindow& w, int) { w.openTable(); }},
         // "Da~tenbank"
         {ids::kCmdSearch, nullptr},
         {ids::kCmdQueryNew, nullptr},

@@ -110,6 +110,8 @@ private:
     void redo();
     // The film commands 17203 to 17207, 17301, 17302 and 17305 (film_commands.cpp).
     void runFilmCommand(int id);
+    // "~Tabelle": a new table window on the desktop (table_commands.cpp).
+    void openTable();
     void exit();
 
     String255 title_;

@@ -200,6 +200,30 @@ inline constexpr int kCmdHelpContents = 12312;
 // The status-line hint shown while no menu item is highlighted (empty text).
 inline constexpr int kNoMenuHint = 65535;
 
+// ---- Table windows ----
+inline constexpr int kTableFilterDialog = 800;   // title: the filter's name
+inline constexpr int kFilterText = 101;          // 800: "Suchbegriff:"
+inline constexpr int kFilterCaseSensitive = 102;  // 800
+inline constexpr int kFilterUsage = 105;         // 800: group "Verwendung"
+inline constexpr int kFilterInclude = 103;       // 800: "Filme einschließen"
+inline constexpr int kFilterExclude = 104;       // 800: "Filme ausschließen"
+inline constexpr int kTableColumnsDialog = 801;  // "Einstellungen Tabelle"
+inline constexpr int kFirstColumnFlag = 100;     // 801: check boxes 100 to 110, flags 1 to 11
+// Popup entries of the table windows.
+inline constexpr int kTableCurrentColumn = 19005;   // "~Akt. Spalte"
+inline constexpr int kTableColumns = 19010;         // "~Einstellungen"
+inline constexpr int kTableFilterMenu = 19020;      // "~Filter"
+inline constexpr int kTableFirstFilter = 19030;     // 19030 to 19130, filters 1 to 11
+inline constexpr int kTableSortMenu = 19200;        // "~Sortieren"
+inline constexpr int kTableFirstSortKey = 19210;    // 19210 to 19290, sort keys 1 to 9
+inline constexpr int kTableFilmMenu = 19400;        // "F~ilm"
+inline constexpr int kTableShowFilm = 19410;
+inline constexpr int kTableEditFilm = 19412;
+inline constexpr int kTableDeleteFilm = 19414;
+inline constexpr int kTableCopyFilm = 19420;
+inline constexpr int kTablePrintFilm = 19430;
+inline constexpr int kTablePrint = 19500;  // "~Tabelle drucken"
+
 // ---- Help panels ----
 inline constexpr int kHelpOnHelpPanel = 100;
 inline constexpr int kExtendedHelpPanel = 1000;    // the main window's extended help
