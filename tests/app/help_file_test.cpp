@@ -134,6 +134,10 @@ TEST(HelpFile, TheShippedFileHoldsThePanelsTheProgramAsksFor) {
     for (int id : {6050, 6056, 6057, 6603, 7000}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
+    // The film list, the occupancy list and their print dialog.
+    for (int id : {6005, 6019}) {
+        EXPECT_NE(file.find(id), nullptr) << "panel " << id;
+    }
     for (const auto& panel : file.panels) {
         for (const auto& block : panel.blocks) {
             for (const auto& span : block.spans) {
