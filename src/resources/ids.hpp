@@ -118,6 +118,15 @@ inline constexpr int kPrinterList = 100;               // 1000: the queues
 inline constexpr int kJobPropertiesButton = 220;       // 1000: "~Einstellungen"
 inline constexpr int kChoosePrinterButton = 18226;     // 19, 802: "~Drucker"
 
+// ---- Film list, occupancy list and list printing ----
+inline constexpr int kFilmListDialog = 5;      // "Filmliste"; "Belegungsliste" for the occupancy
+inline constexpr int kPrintListDialog = 19;    // "Filmliste drucken"
+inline constexpr int kPrintListKinds = 100;    // 19: group "Art der Liste"
+inline constexpr int kPrintShortList = 101;    // 19: "kurze Filmliste drucken"
+inline constexpr int kPrintLongList = 102;     // 19: "lange Filmliste drucken"
+inline constexpr int kPrintOccupancy = 103;    // 19: "Belegungsliste drucken"
+inline constexpr int kPrintListPrinter = 105;  // 19: name of the chosen printer
+
 // ---- Resources ----
 inline constexpr int kMainWindowResource = 5000;   // menu, accelerators, icon, help table
 inline constexpr int kTableWindowResource = 5001;  // table window icon
