@@ -180,6 +180,17 @@ bool readFilmVft(LineReader& in, FilmRecord& film) {
 
 namespace {
 
+// No number, no text with a character in it, no list entry.
+bool holdsNothing(const FilmRecord& film) {
+    if (film.cassetteNumber != 0 || film.position != 0 || film.year != 0 || film.runningTime != 0)
+        return false;
+    for (int f = 0; f < kTextFieldCount; ++f)
+        if (!film.text(static_cast<TextField>(f)).empty()) return false;
+    for (ListField list : {ListField::Categories, ListField::Files, ListField::Pictures})
+        if (film.listSize(list) != 0) return false;
+    return film.actorCount() == 0 && film.crewCount() == 0;
+}
+
 // Films of the current format keep referring to their texts inside `bytes`, which they
 // share; the older formats build texts of their own.
 LoadResult loadSharedBytes(FilmCollection& films, std::shared_ptr<const std::string> bytes) {
@@ -206,6 +217,9 @@ LoadResult loadSharedBytes(FilmCollection& films, std::shared_ptr<const std::str
     while (!in.atEnd()) {
         working.shareBytes(shared);
         if (!reader(in, working)) continue;
+        // The older formats have no end mark: blank lines after the last film would read as
+        // one more film that holds nothing. A last film cut off after real data is kept.
+        if (reader != readFilm && in.atEnd() && holdsNothing(working)) continue;
         if (loaded.size() == FilmCollection::kMaxFilms) return LoadResult::TooManyFilms;
         auto film = std::make_unique<FilmRecord>(working);
         film->shrinkToFit();  // drops text that a repeated tag replaced

@@ -40,7 +40,9 @@ TEST(DatabaseFile, GoldenFiles) {
         {"vf2_lenient", 2},    // LF, unknown tags, stray lines, repeats, long lines
         {"vf2_cr_ctrlz", 2},   // CR, Ctrl-Z ends the file
         {"vf2_truncated", 1},  // ends inside the actor list of the last film
-        {"vf2_empty", 0},     {"vf1", 3}, {"vft", 3},
+        {"vf2_empty", 0},       {"vf1", 3}, {"vft", 3},
+        {"vf1_blank_lines", 1},  // blank lines after the last film are no film
+        {"vft_cut_off", 2},      // the last film, cut off after its title, is kept
     };
     TempDir dir;
     for (const auto& c : cases) {
