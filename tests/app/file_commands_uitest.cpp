@@ -1,5 +1,7 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,23 @@ TEST_F(FileCommands, OpenOfAFileThatCannotBeLoadedLeavesAnEmptyUntitledDocument)
     EXPECT_EQ(main->title(), "Spulora");
     EXPECT_FALSE(filmCommandsEnabled());
     EXPECT_FALSE(frame->isMenuEnabled(ids::kCmdSave));
+}
+
+TEST_F(FileCommands, OpenOfANamedPipeIsRefusedWithoutWaiting) {
+    start();
+    const std::string pipe = dir.file("ROHR.VDB");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    user.onFileDialog(ids::kOpenFileDialog, [&](FileDialogProbe& f) { f.choose(pipe); });
+    bool refused = false;
+    user.on(ids::kLoadFailedDialog, [&](DialogProbe& d) {
+        refused = true;
+        d.press(ids::kOk);
+    });
+    ::alarm(60);  // waiting for a writer would never end: end the test instead
+    frame->chooseMenu(ids::kCmdOpen);
+    ::alarm(0);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(main->currentFileName(), "");
 }
 
 TEST_F(FileCommands, SaveOfAnUntitledDocumentIsSaveAs) {
