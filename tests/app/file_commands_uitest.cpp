@@ -80,7 +80,8 @@ TEST_F(FileCommands, NewUntitledAnswerYesCancelledSaveAsKeepsTheChanges) {
     EXPECT_EQ(main->currentFileName(), "");
 }
 
-TEST_F(FileCommands, NewUntitledAnswerYesFailingSaveKeepsTheChosenNameButNotTheTitle) {
+// The title shows the file that F2 would write, also when the save failed.
+TEST_F(FileCommands, NewUntitledAnswerYesFailingSaveKeepsAndShowsTheChosenName) {
     start();
     enterFilm("Alien");
     std::string chosen = dir.file("fehlt/NEU.VDB");
@@ -91,7 +92,21 @@ TEST_F(FileCommands, NewUntitledAnswerYesFailingSaveKeepsTheChosenNameButNotTheT
     EXPECT_EQ(main->document().size(), 1u);
     EXPECT_EQ(main->modifiedFlag(), 1);
     EXPECT_EQ(main->currentFileName(), chosen);
-    EXPECT_EQ(main->title(), "Spulora");
+    EXPECT_EQ(main->title(), "Spulora - [/.../NEU.VDB]");
+}
+
+TEST_F(FileCommands, OpenUntitledAnswerYesSavesThenCancelledOpenShowsTheSavedFile) {
+    start();
+    enterFilm("Alien");
+    std::string chosen = dir.file("NEU.VDB");
+    answerPrompt(ids::kYes);
+    chooseSaveName(chosen);
+    user.onFileDialog(ids::kOpenFileDialog, [](FileDialogProbe& f) { f.cancel(); });
+    frame->chooseMenu(ids::kCmdOpen);
+    EXPECT_EQ(main->currentFileName(), chosen);
+    EXPECT_EQ(main->title(), "Spulora - [/.../NEU.VDB]");
+    EXPECT_EQ(main->modifiedFlag(), 0);
+    EXPECT_EQ(main->document().size(), 1u);
 }
 
 TEST_F(FileCommands, NewUntitledAnswerYesSavesUnderTheChosenNameThenEmpties) {
