@@ -109,6 +109,15 @@ add_queue Anderer other.ps "Anderer Drucker"
 add_queue "$queue" printed.ps "Spulora Testdrucker"
 lpadmin -d "$queue" || fail "cannot make $queue the default"
 
+# Waits until the queue has no unfinished job; prints its completed jobs.
+completed_jobs() {
+    for _ in $(seq 150); do
+        [ -z "$(lpstat -W not-completed -o "$queue")" ] && break
+        sleep 0.2
+    done
+    lpstat -W completed -o "$queue" | tee /dev/stderr
+}
+
 echo "--- queues offered"
 list=$("$probe" list) || fail "the probe cannot list the queues"
 echo "$list"
@@ -119,12 +128,7 @@ grep -qx "default 2 $queue" <<<"$list" || fail "the default queue was not chosen
 
 echo "--- printing a data sheet on the default queue"
 "$probe" sheet || fail "printing on $queue failed"
-for _ in $(seq 150); do
-    [ -z "$(lpstat -W not-completed -o "$queue")" ] && break
-    sleep 0.2
-done
-completed=$(lpstat -W completed -o "$queue")
-echo "$completed"
+completed=$(completed_jobs)
 [ "$(grep -c "^$queue-" <<<"$completed")" = 1 ] || fail "no completed job on $queue"
 [ -s "$root/out/printed.ps" ] || fail "the printer wrote nothing"
 grep -aq '^%%Title: (Spulora)' "$root/out/printed.ps" || fail "the printed job is not ours"
@@ -149,12 +153,7 @@ index=$(awk -F'\t' -v q="$instance" '$2 == q { print $1 }' <<<"$list")
 [ -n "$index" ] || fail "the instance $instance is not offered"
 grep -qx "default $index $instance" <<<"$list" || fail "the instance was not chosen as default"
 "$probe" sheet || fail "printing on $instance failed"
-for _ in $(seq 150); do
-    [ -z "$(lpstat -W not-completed -o "$queue")" ] && break
-    sleep 0.2
-done
-completed=$(lpstat -W completed -o "$queue")
-echo "$completed"
+completed=$(completed_jobs)
 [ "$(grep -c "^$queue-" <<<"$completed")" = 2 ] || fail "the instance's job did not complete"
 # The job's attributes, as the scheduler keeps them, carry the instance's option.
 control=$(ls "$root"/spool/c* | sort | tail -n 1)
