@@ -48,7 +48,10 @@ std::optional<std::string> MainWindow::askSaveFileName() {
 
 bool MainWindow::askCurrentFileName() {
     currentFileName_ = askSaveFileName().value_or("");
-    return !currentFileName_.empty();
+    if (currentFileName_.empty()) return false;
+    // The title shows the file that F2 writes, whatever happens to the save and the command.
+    showTitleWithFileName();
+    return true;
 }
 
 bool MainWindow::promptToSave() {

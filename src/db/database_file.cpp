@@ -46,24 +46,30 @@ void forEachValueLine(LineReader& in, F&& f) {
 }
 
 bool readWholeFile(const std::string& fileName, std::string& bytes) {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file) return false;
+    // Opened without waiting: opening a named pipe would otherwise wait for a writer.
+    int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
     // Only a regular file is a database: a folder cannot be read, and a device or pipe
     // (/dev/zero) could give bytes without end.
     struct stat st {};
-    if (fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(file);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return false;
     }
     // Straight into the buffer; a file that grew meanwhile is read to its new end.
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-    bool ok = !std::ferror(file);
-    std::fclose(file);
-    return ok;
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == bytes.size()) bytes.resize(bytes.size() + (1 << 16));
+        ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            bytes.resize(have);
+            ::close(fd);
+            return n == 0;
+        }
+        have += static_cast<std::size_t>(n);
+    }
 }
 
 bool writeAll(int fd, std::string_view bytes) {
