@@ -88,8 +88,6 @@ private:
 
     void showTitleWithFileName();
     void showPlainTitle();
-    // The save-as dialog's answer; nothing when cancelled.
-    std::optional<std::string> askSaveFileName();
     // The save-as dialog run directly on currentFileName: a cancel leaves it empty.
     bool askCurrentFileName();
     bool saveTo(const std::string& fileName);
