@@ -105,6 +105,9 @@ private:
     void redo();
     // The film commands 17203 to 17207, 17301, 17302 and 17305 (film_commands.cpp).
     void runFilmCommand(int id);
+    // "~Suchen" and the query commands 17402 to 17408 (search_commands.cpp).
+    void search();
+    void runQueryCommand(int id);
     void exit();
 
     String255 title_;

@@ -17,11 +17,17 @@ const window::DialogTemplate& dialogTemplate(int id);
 window::DialogTemplate messageTemplate(int id, std::string line1, std::string line2,
                                        std::vector<window::LayoutItem> buttons);
 
+// The film entry form (template 14) under another id, title and buttons, with number fields
+// of `numberLimit` characters: the criteria forms are built on it.
+window::DialogTemplate filmEntryFormTemplate(int id, std::string title, int numberLimit,
+                                             std::vector<window::LayoutItem> buttons);
+
 // The tables.
 const std::vector<window::DialogTemplate>& messageDialogTemplates();
 const std::vector<window::DialogTemplate>& printDialogTemplates();
 const std::vector<window::DialogTemplate>& filmDialogTemplates();
 const std::vector<window::DialogTemplate>& mainWindowDialogTemplates();
 const std::vector<window::DialogTemplate>& selectionDialogTemplates();
+const std::vector<window::DialogTemplate>& searchDialogTemplates();
 
 }  // namespace spulora::resources
