@@ -19,6 +19,7 @@ const window::DialogTemplate& dialogTemplate(int id) {
                  &selectionDialogTemplates(),
                  &tableDialogTemplates(),
                  &listDialogTemplates(),
+                 &searchDialogTemplates(),
              }) {
             for (const auto& entry : *table) {
                 if (!out.emplace(entry.id, &entry).second) {
