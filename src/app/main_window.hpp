@@ -107,6 +107,8 @@ private:
     void redo();
     // The film commands 17203 to 17207, 17301, 17302 and 17305 (film_commands.cpp).
     void runFilmCommand(int id);
+    // 17501 to 17503 (assistant_commands.cpp).
+    void runAssistant(int id);
     void exit();
 
     String255 title_;
