@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "app/film_print_job.hpp"
+#include "print/film_print_job.hpp"
 #include "db/film_collection.hpp"
 #include "print/qt_print_spooler.hpp"
 #include "support/film_generator.hpp"

@@ -56,9 +56,9 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdQuery1 + 2, [](MainWindow& w, int id) { w.runQueryCommand(id); }},
         {ids::kCmdQuery4, [](MainWindow& w, int id) { w.runQueryCommand(id); }},
         // "Ass~istenten"
-        {ids::kCmdNumbering, nullptr},
-        {ids::kCmdActorAssistant, nullptr},
-        {ids::kCmdCrewAssistant, nullptr},
+        {ids::kCmdNumbering, [](MainWindow& w, int id) { w.runAssistant(id); }},
+        {ids::kCmdActorAssistant, [](MainWindow& w, int id) { w.runAssistant(id); }},
+        {ids::kCmdCrewAssistant, [](MainWindow& w, int id) { w.runAssistant(id); }},
         // "~Einstellungen"
         {ids::kCmdDefaultsSound, nullptr},
         {ids::kCmdDefaultsPicture, nullptr},

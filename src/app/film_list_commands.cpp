@@ -1,6 +1,6 @@
 #include "app/film_list_commands.hpp"
 
-#include "app/film_print_job.hpp"
+#include "print/film_print_job.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "print/film_lists.hpp"
 #include "print/printer_dialog.hpp"

@@ -1,6 +1,6 @@
 #include "app/film_select_dialogs.hpp"
 
-#include "app/film_print_job.hpp"
+#include "print/film_print_job.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_entry_dialog.hpp"

@@ -113,6 +113,8 @@ private:
     // "~Suchen" and the query commands 17402 to 17408 (search_commands.cpp).
     void search();
     void runQueryCommand(int id);
+    // 17501 to 17503 (assistant_commands.cpp).
+    void runAssistant(int id);
     void exit();
 
     String255 title_;

@@ -20,6 +20,7 @@ const window::DialogTemplate& dialogTemplate(int id) {
                  &tableDialogTemplates(),
                  &listDialogTemplates(),
                  &searchDialogTemplates(),
+                 &assistDialogTemplates(),
              }) {
             for (const auto& entry : *table) {
                 if (!out.emplace(entry.id, &entry).second) {

@@ -31,5 +31,6 @@ const std::vector<window::DialogTemplate>& selectionDialogTemplates();
 const std::vector<window::DialogTemplate>& tableDialogTemplates();
 const std::vector<window::DialogTemplate>& listDialogTemplates();
 const std::vector<window::DialogTemplate>& searchDialogTemplates();
+const std::vector<window::DialogTemplate>& assistDialogTemplates();
 
 }  // namespace spulora::resources

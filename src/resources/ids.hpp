@@ -40,6 +40,22 @@ inline constexpr int kInfoTotalTime = 104;      // "Gesamtlaufzeit:"
 inline constexpr int kInfoAverageTime = 105;    // "durchschnittliche Laufzeit:"
 inline constexpr int kInfoCassetteCount = 106;  // "Anzahl Kassetten:"
 
+// ---- Assistants: numbering, actor and crew names ----
+inline constexpr int kActorAssistantDialog = 16;     // "Schauspieler Assistent"
+inline constexpr int kRenameTitleDialog = 17;        // "Bezeichnung ändern"
+inline constexpr int kNumberingDialog = 18;          // "Numerierung's Assistent"
+inline constexpr int kCrewAssistantDialog = 20;      // "Mitarbeiter Assistent"
+inline constexpr int kProfessionListDialog = 21;     // "Liste der Berufsbezeichnungen"
+inline constexpr int kNameListPage = 49;             // one letter page of the name notebook
+inline constexpr int kRenameNameDialog = 54;         // "Name ändern"
+inline constexpr int kNameListNotebook = 602;        // "Schauspielerliste"
+inline constexpr int kNumberingNoRoomDialog = 1501;  // inserting would exceed cassette 32767
+inline constexpr int kNamesButton = 219;             // 21: "~Namen"
+inline constexpr int kFilmPopupMenu = 2;             // pop-up menu of a page's film list
+inline constexpr int kPopupShowFilm = 1000;          // "~Anzeigen"
+inline constexpr int kPopupCopyFilm = 1001;          // "~Kopieren"
+inline constexpr int kPopupPrintFilm = 1002;         // "~Drucken"
+
 // ---- Film selection and sort dialogs ----
 inline constexpr int kSortDialog = 52;             // "Sortierkriterien"
 inline constexpr int kPreselectionDialog = 307;    // field and criterion; title set by the caller

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/film_print_job.hpp"
+#include "print/film_print_job.hpp"
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_display_dialog.hpp"
 #include "dialogs/film_entry_dialog.hpp"

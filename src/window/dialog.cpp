@@ -730,6 +730,22 @@ int ListBox::insert(std::string_view text, int at) {
     return index;
 }
 
+void ListBox::setLines(const std::vector<std::string>& lines) {
+    auto& impl = detail::DialogAccess::impl(*dialog_);
+    auto t = targetOf(impl, id_);
+    if (!t.list) {
+        clear();
+        for (const std::string& line : lines) insert(line);
+        return;
+    }
+    Quiet quiet(impl);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) texts.push_back(toQt(line));
+    t.list->clear();
+    t.list->addItems(texts);
+}
+
 void ListBox::setItemText(int index, std::string_view text) {
     auto& impl = detail::DialogAccess::impl(*dialog_);
     auto t = targetOf(impl, id_);

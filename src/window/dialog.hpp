@@ -44,6 +44,8 @@ public:
     int count() const;
     // Inserts before `at` (kEnd appends) and returns the index of the new line.
     int insert(std::string_view text, int at = kEnd);
+    // Replaces every line at once: one update of the control however many lines there are.
+    void setLines(const std::vector<std::string>& lines);
     void setItemText(int index, std::string_view text);
     std::string itemText(int index) const;
     void remove(int index);

@@ -146,6 +146,10 @@ TEST(HelpFile, TheShippedFileHoldsThePanelsTheProgramAsksFor) {
     for (int id : {6005, 6019}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
+    // The assistants' dialogs and the name notebook's page.
+    for (int id : {6016, 6017, 6018, 6020, 6021, 6049, 6054, 6602}) {
+        EXPECT_NE(file.find(id), nullptr) << "panel " << id;
+    }
     for (const auto& panel : file.panels) {
         for (const auto& block : panel.blocks) {
             for (const auto& span : block.spans) {

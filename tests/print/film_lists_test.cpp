@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/film_print_job.hpp"
+#include "print/film_print_job.hpp"
 #include "print/recording_spooler.hpp"
 
 // The three film lists through the recording print system. Its A4 page with 10 mm strips and

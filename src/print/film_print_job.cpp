@@ -1,4 +1,4 @@
-#include "app/film_print_job.hpp"
+#include "print/film_print_job.hpp"
 
 namespace spulora {
 

@@ -1,0 +1,170 @@
+// The actor index at 65,535 generated films beside SQLite grouping the same actor entries by
+// name (in memory, same process), and a rename of a name that about 1,000 films hold.
+// Targets: index and one letter's lines in at most 150 ms and in at most half of SQLite's
+// time; the rename in at most 50 ms.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assist/name_index.hpp"
+#include "db/database_file.hpp"
+#include "db/film_collection.hpp"
+#include "support/film_generator.hpp"
+
+namespace spulora {
+namespace {
+
+constexpr std::uint64_t kSeed = 4711;
+constexpr const char* kSqlGroup = "SELECT name, count(*) FROM casts GROUP BY name ORDER BY name";
+
+void check(int rc, sqlite3* db, const char* what) {
+    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return;
+    std::fprintf(stderr, "SQLite %s: %s\n", what, sqlite3_errmsg(db));
+    std::abort();
+}
+
+struct Data {
+    FilmCollection films;
+    sqlite3* db = nullptr;
+    std::size_t actorEntries = 0;
+
+    explicit Data(std::size_t count) {
+        // Loaded from its file, as the program holds a collection the user opened.
+        std::string path = "/tmp/assist_bench_" + std::to_string(count) + ".VDB";
+        {
+            std::FILE* out = std::fopen(path.c_str(), "wb");
+            std::string bytes = testsupport::generateDatabaseBytes(count, kSeed);
+            std::fwrite(bytes.data(), 1, bytes.size(), out);
+            std::fclose(out);
+        }
+        if (!loadDatabase(films, path)) std::abort();
+        std::remove(path.c_str());
+
+        check(sqlite3_open(":memory:", &db), db, "open");
+        check(sqlite3_exec(db, "CREATE TABLE casts(film_id INTEGER, name TEXT, lead INTEGER); BEGIN",
+                           nullptr, nullptr, nullptr),
+              db, "schema");
+        sqlite3_stmt* insert = nullptr;
+        check(sqlite3_prepare_v2(db, "INSERT INTO casts VALUES(?,?,?)", -1, &insert, nullptr), db,
+              "prepare");
+        for (std::size_t i = 0; i < films.size(); ++i) {
+            const FilmRecord& f = films.at(i);
+            for (std::size_t a = 0; a < f.actorCount(); ++a) {
+                ActorEntry e = f.actor(a);
+                sqlite3_bind_int64(insert, 1, static_cast<sqlite3_int64>(i + 1));
+                sqlite3_bind_text(insert, 2, e.name.data(), static_cast<int>(e.name.size()),
+                                  SQLITE_STATIC);
+                sqlite3_bind_int(insert, 3, e.isLead);
+                check(sqlite3_step(insert), db, "insert");
+                sqlite3_reset(insert);
+                ++actorEntries;
+            }
+        }
+        sqlite3_finalize(insert);
+        check(sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr), db, "commit");
+    }
+    ~Data() { sqlite3_close(db); }
+};
+
+Data& data(const benchmark::State& state) {
+    static std::map<std::size_t, std::unique_ptr<Data>> cache;
+    auto count = static_cast<std::size_t>(state.range(0));
+    auto& slot = cache[count];
+    if (!slot) slot = std::make_unique<Data>(count);
+    return *slot;
+}
+
+// The lines of one page, as the notebook hands them to its list in one go.
+std::vector<std::string> pageLines(const NameIndex& index, int letter) {
+    std::vector<std::string> lines;
+    lines.reserve(index.bucket(letter).size());
+    for (const NameEntry& e : index.bucket(letter)) lines.push_back(e.name);
+    return lines;
+}
+
+void BM_ActorIndexAndOnePage(benchmark::State& state) {
+    Data& d = data(state);
+    std::size_t names = 0;
+    for (auto _ : state) {
+        NameIndex index;
+        buildActorIndex(index, std::nullopt, RoleFilter::allRoles, d.films);
+        std::vector<std::string> lines = pageLines(index, 12);
+        benchmark::DoNotOptimize(lines.data());
+        names = index.nameCount();
+    }
+    state.counters["entries"] = static_cast<double>(d.actorEntries);
+    state.counters["names"] = static_cast<double>(names);
+}
+
+void BM_ActorGroupBySqlite(benchmark::State& state) {
+    Data& d = data(state);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* s = nullptr;
+        check(sqlite3_prepare_v2(d.db, kSqlGroup, -1, &s, nullptr), d.db, "prepare");
+        rows = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_text(s, 0));
+            benchmark::DoNotOptimize(sqlite3_column_int(s, 1));
+            ++rows;
+        }
+        sqlite3_finalize(s);
+    }
+    state.counters["names"] = static_cast<double>(rows);
+}
+
+// The name whose film count is nearest to 1,000.
+std::string nameNear1000(const NameIndex& index, int& letter) {
+    std::string best;
+    std::size_t bestDistance = SIZE_MAX;
+    for (int l = 0; l < kNameLetters; ++l) {
+        for (const NameEntry& e : index.bucket(l)) {
+            std::size_t n = e.filmCount();
+            std::size_t distance = n > 1000 ? n - 1000 : 1000 - n;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = e.name;
+                letter = l;
+            }
+        }
+    }
+    return best;
+}
+
+// Renames a name in every film and in the index; each iteration renames it there and back
+// alternately, so the figure is one rename.
+void BM_RenameActorInAllFilms(benchmark::State& state) {
+    Data& d = data(state);
+    NameIndex index;
+    buildActorIndex(index, std::nullopt, RoleFilter::allRoles, d.films);
+    int letter = 0;
+    std::string names[2] = {nameNear1000(index, letter), ""};
+    names[1] = names[0] + " Jr.";  // the same surname: the entry stays on its page
+    std::size_t films = index.bucket(letter)[static_cast<std::size_t>(
+                                                 index.find(letter, names[0]))]
+                            .filmCount();
+    int turn = 0;
+    for (auto _ : state) {
+        const std::string& from = names[turn];
+        const std::string& to = names[1 - turn];
+        NameIndex::Place p = index.rename(letter, index.find(letter, from), to);
+        d.films.renameActorInAll(from, to);
+        letter = p.letter;
+        turn = 1 - turn;
+    }
+    if (turn == 1) d.films.renameActorInAll(names[1], names[0]);  // leave the films as they were
+    state.counters["films"] = static_cast<double>(films);
+}
+
+BENCHMARK(BM_ActorIndexAndOnePage)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActorGroupBySqlite)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenameActorInAllFilms)->Arg(65535)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace spulora
