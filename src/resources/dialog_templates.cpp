@@ -17,6 +17,7 @@ const window::DialogTemplate& dialogTemplate(int id) {
                  &filmDialogTemplates(),
                  &mainWindowDialogTemplates(),
                  &selectionDialogTemplates(),
+                 &prefsDialogTemplates(),
              }) {
             for (const auto& entry : *table) {
                 if (!out.emplace(entry.id, &entry).second) {
