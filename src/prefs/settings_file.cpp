@@ -32,6 +32,7 @@ public:
         line(tag);
         for (const String255& entry : list.entries) line(entry);
     }
+    std::string& bytes() { return out_; }
     std::string take() { return std::move(out_); }
 
 private:
@@ -183,11 +184,9 @@ std::string settingsBytes(const ProgramSettings& settings) {
                          print.occupancyPageNumbers});
 
     writeTableSettings(out, settings.table);
-    std::string bytes = out.take();
-    writeQuerySlots(bytes, settings.queries.slots);
-    bytes.append(kEndTag);
-    bytes.append(kEol);
-    return bytes;
+    writeQuerySlots(out.bytes(), settings.queries.slots);
+    out.line(kEndTag);
+    return out.take();
 }
 
 void readSettingsBytes(std::string_view bytes, ProgramSettings& settings) {
