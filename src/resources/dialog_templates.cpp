@@ -21,6 +21,7 @@ const window::DialogTemplate& dialogTemplate(int id) {
                  &listDialogTemplates(),
                  &searchDialogTemplates(),
                  &assistDialogTemplates(),
+                 &prefsDialogTemplates(),
              }) {
             for (const auto& entry : *table) {
                 if (!out.emplace(entry.id, &entry).second) {

@@ -32,5 +32,6 @@ const std::vector<window::DialogTemplate>& tableDialogTemplates();
 const std::vector<window::DialogTemplate>& listDialogTemplates();
 const std::vector<window::DialogTemplate>& searchDialogTemplates();
 const std::vector<window::DialogTemplate>& assistDialogTemplates();
+const std::vector<window::DialogTemplate>& prefsDialogTemplates();
 
 }  // namespace spulora::resources

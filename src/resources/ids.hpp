@@ -165,6 +165,16 @@ inline constexpr int kPrintLongList = 102;     // 19: "lange Filmliste drucken"
 inline constexpr int kPrintOccupancy = 103;    // 19: "Belegungsliste drucken"
 inline constexpr int kPrintListPrinter = 105;  // 19: name of the chosen printer
 
+// ---- Preferences: default value lists and toolbar buttons ----
+inline constexpr int kDefaultsPage = 4;           // a page of 600: list 101, 206, 205, 204
+inline constexpr int kDefaultEntryDialog = 36;    // "Vorgaben - Eingabe": entry 101
+inline constexpr int kToolbarPage = 48;           // a page of 601: list 101, multiple selection
+inline constexpr int kDefaultsDialog = 600;       // "Vorgaben bearbeiten"
+inline constexpr int kToolbarDialog = 601;        // "Symbolleiste bearbeiten"
+inline constexpr int kPrefsNotebook = 100;        // 600, 601
+inline constexpr int kPrefsList = 101;            // 4, 48
+inline constexpr int kDefaultEntryField = 101;    // 36
+
 // ---- Resources ----
 inline constexpr int kMainWindowResource = 5000;   // menu, accelerators, icon, help table
 inline constexpr int kTableWindowResource = 5001;  // table window icon

@@ -150,6 +150,10 @@ TEST(HelpFile, TheShippedFileHoldsThePanelsTheProgramAsksFor) {
     for (int id : {6016, 6017, 6018, 6020, 6021, 6049, 6054, 6602}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
+    // The default value lists and the toolbar settings, with their notebook pages.
+    for (int id : {6600, 6004, 6036, 6601, 6048}) {
+        EXPECT_NE(file.find(id), nullptr) << "panel " << id;
+    }
     for (const auto& panel : file.panels) {
         for (const auto& block : panel.blocks) {
             for (const auto& span : block.spans) {
