@@ -116,7 +116,9 @@ TEST(ClipboardForm, PastingGivesBackTheCopiedFilms) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string one = filmClipboardText(c.film);
-        if (c.crewLine) EXPECT_NE(one.find("*MA*\r\n"s + c.crewLine), std::string::npos) << one;
+        if (c.crewLine) {
+            EXPECT_NE(one.find("*MA*\r\n"s + c.crewLine), std::string::npos) << one;
+        }
         std::vector<FilmRecord> pasted = readClipboardFilms(one);
         ASSERT_EQ(pasted.size(), 1u) << one;
         EXPECT_EQ(pasted[0], c.film);
