@@ -17,6 +17,8 @@ const window::DialogTemplate& dialogTemplate(int id) {
                  &filmDialogTemplates(),
                  &mainWindowDialogTemplates(),
                  &selectionDialogTemplates(),
+                 &tableDialogTemplates(),
+                 &listDialogTemplates(),
              }) {
             for (const auto& entry : *table) {
                 if (!out.emplace(entry.id, &entry).second) {

@@ -23,5 +23,7 @@ const std::vector<window::DialogTemplate>& printDialogTemplates();
 const std::vector<window::DialogTemplate>& filmDialogTemplates();
 const std::vector<window::DialogTemplate>& mainWindowDialogTemplates();
 const std::vector<window::DialogTemplate>& selectionDialogTemplates();
+const std::vector<window::DialogTemplate>& tableDialogTemplates();
+const std::vector<window::DialogTemplate>& listDialogTemplates();
 
 }  // namespace spulora::resources
