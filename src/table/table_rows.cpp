@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "db/film_prefetch.hpp"
 #include "search/film_sort.hpp"
 
 namespace spulora {
@@ -52,6 +53,7 @@ void TableRows::rebuild(FilmCollection& films, const TableSettings& settings,
     std::array<int, kTableColumnCount> widths{};
     CellBuffer buffer;
     for (std::size_t i = 0; i < films.size(); ++i) {
+        prefetchAhead(films, i);
         FilmRecord& film = films.at(i);
         if (!filters.passes(film)) continue;
         rows_.push_back(&film);
