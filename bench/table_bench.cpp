@@ -154,15 +154,17 @@ void rebuild(benchmark::State& state, const TableSettings& settings, const char*
     }
     std::size_t sqlRows = d.runSql(sql);
     if (sqlRows != rows.count()) {
-        state.SkipWithError(("different results: " + std::to_string(rows.count()) +
-                             " against " + std::to_string(sqlRows))
+        state.SkipWithError(("different results: " + std::to_string(rows.count()) + " against " +
+                             std::to_string(sqlRows))
                                 .c_str());
         return;
     }
     state.counters["rows"] = static_cast<double>(rows.count());
 }
 
-void BM_RebuildRowsAll(benchmark::State& state) { rebuild(state, TableSettings{}, kSqlAll); }
+void BM_RebuildRowsAll(benchmark::State& state) {
+    rebuild(state, TableSettings{}, kSqlAll);
+}
 void BM_RebuildRowsAllSqlite(benchmark::State& state) {
     Data& d = data(state);
     for (auto _ : state) benchmark::DoNotOptimize(d.runSql(kSqlAll));

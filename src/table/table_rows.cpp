@@ -60,8 +60,8 @@ std::string_view cellText(const FilmRecord& film, TableColumn column, std::size_
         case TableColumn::RunningTime:
             return numberText(film.runningTime, buffer);
         default:
-            return film.text(static_cast<TextField>(columnIndex(column) -
-                                                    columnIndex(TableColumn::Title)));
+            return film.text(
+                static_cast<TextField>(columnIndex(column) - columnIndex(TableColumn::Title)));
     }
 }
 
@@ -96,8 +96,8 @@ void TableRows::rebuild(FilmCollection& films, const TableSettings& settings,
     }
     if (!inOrder) sort(settings);
     for (int c = 0; c < kTableColumnCount; ++c)
-        widths_[c] = static_cast<std::uint16_t>(
-            std::min(widths[c] > 0 ? widths[c] + 10 : 0, 0xFFFF));
+        widths_[c] =
+            static_cast<std::uint16_t>(std::min(widths[c] > 0 ? widths[c] + 10 : 0, 0xFFFF));
 }
 
 void TableRows::sort(const TableSettings& settings) {
