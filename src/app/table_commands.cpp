@@ -15,9 +15,9 @@ void MainWindow::openTable() {
     tableDataValid_ = 1;
     TableWindowLinks links{&document_, &modifiedFlag_, &tableDataValid_, &defaultsLists_,
                            [this](const std::function<bool()>& change) { runFilmChange(change); }};
-    auto table = std::make_unique<TableWindow>(
-        "Tabelle -" + std::to_string(tableWindowCounter_) + "-", std::move(links),
-        tableSettings_, printSettings_);
+    auto table =
+        std::make_unique<TableWindow>("Tabelle -" + std::to_string(tableWindowCounter_) + "-",
+                                      std::move(links), tableSettings_, printSettings_);
     table->setIcon(resources::programIcon());
     desktop().add(std::move(table));
 }

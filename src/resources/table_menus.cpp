@@ -21,7 +21,9 @@ struct Entry {
     const char* hint;  // UTF-8
 };
 
-std::string cp(const char* utf8) { return operator""_cp(utf8, std::strlen(utf8)); }
+std::string cp(const char* utf8) {
+    return operator""_cp(utf8, std::strlen(utf8));
+}
 
 const Entry kFilters[] = {
     {19030, "~Kassettennummer", "Den Filter für die Kassettennummer bearbeiten"},
@@ -50,21 +52,23 @@ const Entry kSortKeys[] = {
 };
 
 const Entry kFilm[] = {
-    {19410, "~Anzeigen", "Den ausgewählten Film anzeigen"},
-    {19412, "~Editieren", "Den ausgewählten Film editieren"},
-    {19414, "~Löschen", "Den ausgewählten Film löschen"},
-    {19420, "~Kopieren", "Den ausgewählten Film in die Zwischenablage kopieren"},
-    {19430, "~Drucken", "Den ausgewählten Film auf dem aktuellen Drucker ausgeben"},
+    {ids::kTableShowFilm, "~Anzeigen", "Den ausgewählten Film anzeigen"},
+    {ids::kTableEditFilm, "~Editieren", "Den ausgewählten Film editieren"},
+    {ids::kTableDeleteFilm, "~Löschen", "Den ausgewählten Film löschen"},
+    {ids::kTableCopyFilm, "~Kopieren", "Den ausgewählten Film in die Zwischenablage kopieren"},
+    {ids::kTablePrintFilm, "~Drucken", "Den ausgewählten Film auf dem aktuellen Drucker ausgeben"},
 };
 
-const Entry kCurrentColumn{19005, "~Akt. Spalte", "Den Filter für die aktuelle Spalte berabeiten"};
-const Entry kColumns{19010, "~Einstellungen", "Die Einstellungen der Tabelle ändern"};
-const Entry kFilterMenu{19020, "~Filter", "Die Filter bearbeiten"};
-const Entry kSortMenu{19200, "~Sortieren", "Das Sortierkriterium der Tabelle kann geändert werden"};
-const Entry kFilmMenu{19400, "F~ilm",
+const Entry kCurrentColumn{ids::kTableCurrentColumn, "~Akt. Spalte",
+                           "Den Filter für die aktuelle Spalte berabeiten"};
+const Entry kColumns{ids::kTableColumns, "~Einstellungen", "Die Einstellungen der Tabelle ändern"};
+const Entry kFilterMenu{ids::kTableFilterMenu, "~Filter", "Die Filter bearbeiten"};
+const Entry kSortMenu{ids::kTableSortMenu, "~Sortieren",
+                      "Das Sortierkriterium der Tabelle kann geändert werden"};
+const Entry kFilmMenu{ids::kTableFilmMenu, "F~ilm",
                       "Der ausgewählte Film kann angezeigt, editiert, gelöscht, kopiert oder "
                       "gedruckt werden"};
-const Entry kPrint{19500, "~Tabelle drucken", "Die aktuelle Tabelle ausdrucken"};
+const Entry kPrint{ids::kTablePrint, "~Tabelle drucken", "Die aktuelle Tabelle ausdrucken"};
 
 template <std::size_t N>
 std::vector<MenuItem> items(const Entry (&entries)[N]) {
@@ -73,7 +77,9 @@ std::vector<MenuItem> items(const Entry (&entries)[N]) {
     return out;
 }
 
-MenuItem item(const Entry& e) { return menu::item(e.id, cp(e.text)); }
+MenuItem item(const Entry& e) {
+    return menu::item(e.id, cp(e.text));
+}
 MenuItem submenu(const Entry& e, std::vector<MenuItem> members) {
     return menu::submenu(e.id, cp(e.text), std::move(members));
 }

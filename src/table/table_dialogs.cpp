@@ -10,8 +10,7 @@ namespace {
 class ColumnsDialog : public window::Dialog {
 public:
     ColumnsDialog(TableSettings& settings, window::Window* owner)
-        : Dialog(resources::dialogTemplate(ids::kTableColumnsDialog), owner),
-          settings_(settings) {}
+        : Dialog(resources::dialogTemplate(ids::kTableColumnsDialog), owner), settings_(settings) {}
 
 protected:
     void onInit() override {

@@ -1,8 +1,6 @@
 #include "table/table_settings.hpp"
 
-
 namespace spulora {
-
 
 bool isNumberColumn(TableColumn column) {
     switch (column) {
@@ -43,7 +41,7 @@ std::optional<SortKey> sortKeyOf(TableColumn column) {
 
 ColumnFilter defaultColumnFilter(int filterNumber) {
     static const char* const kNames[kTableFilterCount] = {
-        "Kassettennummer", "Reihenfolge", "Filmtitel", "Produzent", "Regie", "Tonart",
+        "Kassettennummer", "Reihenfolge", "Filmtitel", "Produzent", "Regie",   "Tonart",
         "Bildformat",      "SP/LP",       "Land",      "Jahr",      "Laufzeit"};
     ColumnFilter f;
     f.name = kNames[filterNumber - 1];
@@ -94,9 +92,9 @@ PreparedFilter::PreparedFilter(const ColumnFilter& filter, TableColumn column)
       caseSensitive_(filter.caseSensitive != 0),
       number_(isNumberColumn(column) ? NumberCriterion::parse(filter.text) : NumberCriterion{}),
       text_(filter.text),
-      folded_(filter.caseSensitive != 0 || isNumberColumn(column) ? std::string_view{}
-                                                                   : filter.text,
-              upperGermanTable()) {}
+      folded_(
+          filter.caseSensitive != 0 || isNumberColumn(column) ? std::string_view{} : filter.text,
+          upperGermanTable()) {}
 
 bool PreparedFilter::matches(const FilmRecord& film) const {
     if (isNumberColumn(column_)) return number_.accepts(numberOf(film, column_));

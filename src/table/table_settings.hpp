@@ -34,10 +34,16 @@ inline constexpr int kTableColumnCount = 12;
 inline constexpr int kTableFilterCount = 11;
 inline constexpr int kTableFlagCount = 11;
 
-inline TableColumn tableColumn(int index) { return static_cast<TableColumn>(index); }
-inline int columnIndex(TableColumn column) { return static_cast<int>(column); }
+inline TableColumn tableColumn(int index) {
+    return static_cast<TableColumn>(index);
+}
+inline int columnIndex(TableColumn column) {
+    return static_cast<int>(column);
+}
 // The column of filter 1 to 11.
-inline TableColumn filterColumn(int filterNumber) { return tableColumn(filterNumber); }
+inline TableColumn filterColumn(int filterNumber) {
+    return tableColumn(filterNumber);
+}
 // Cassette number, position, year and running time: filtered as number criteria.
 bool isNumberColumn(TableColumn column);
 // The sort key of a column (cassette number 1 … running time 9); none for the running
@@ -45,8 +51,8 @@ bool isNumberColumn(TableColumn column);
 std::optional<SortKey> sortKeyOf(TableColumn column);
 
 struct ColumnFilter {
-    String255 name;         // title of the filter dialog
-    String255 text;         // empty: no filter
+    String255 name;                  // title of the filter dialog
+    String255 text;                  // empty: no filter
     std::uint8_t caseOption = 0;     // the case check box is offered (text columns)
     std::uint8_t caseSensitive = 0;  // compare with exact case
     std::uint8_t include = 1;        // 1 keeps the films that match, 0 those that do not

@@ -20,10 +20,10 @@ using window::VirtualKey;
 
 namespace {
 
-constexpr int kLineWidth = 20;    // a horizontal line step, in pixels
-constexpr int kWheelRows = 3;     // rows per wheel notch
-constexpr int kTextIndent = 5;    // from a column's left edge to its text
-constexpr int kGridColour = 7;    // neutral
+constexpr int kLineWidth = 20;  // a horizontal line step, in pixels
+constexpr int kWheelRows = 3;   // rows per wheel notch
+constexpr int kTextIndent = 5;  // from a column's left edge to its text
+constexpr int kGridColour = 7;  // neutral
 
 bool isBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;

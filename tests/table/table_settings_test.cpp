@@ -12,9 +12,9 @@ TEST(TableSettings, DefaultsNameEveryFilterAndOfferCaseOnlyForTexts) {
     EXPECT_EQ(s.sortKey, SortKey::byTitle);
     EXPECT_EQ(s.secondSortKey, SortKey::byTitle);
     for (std::uint8_t flag : s.columnShown) EXPECT_EQ(flag, 1);
-    const char* names[] = {"Kassettennummer", "Reihenfolge", "Filmtitel", "Produzent",
-                           "Regie",           "Tonart",      "Bildformat", "SP/LP",
-                           "Land",            "Jahr",        "Laufzeit"};
+    const char* names[] = {"Kassettennummer", "Reihenfolge", "Filmtitel", "Produzent", "Regie",
+                           "Tonart",          "Bildformat",  "SP/LP",     "Land",      "Jahr",
+                           "Laufzeit"};
     const int caseOption[] = {0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0};
     for (int i = 0; i < kTableFilterCount; ++i) {
         SCOPED_TRACE(i);
@@ -84,9 +84,15 @@ TEST(TableFilter, RulesForNumbersAndTexts) {
         {TableColumn::Title, "bond", true, true, film("James Bond"), false},
         {TableColumn::Title, "bond", true, true, film("bonding"), true},
         // ü folds to Ü; é does not fold to É (code page 850 bytes).
-        {TableColumn::Title, "\x81", false, true, film("\x9A" "BER"), true},
+        {TableColumn::Title, "\x81", false, true,
+         film("\x9A"
+              "BER"),
+         true},
         {TableColumn::Title, "\x82", false, true, film("\x90TE"), false},
-        {TableColumn::Title, "\x81", true, true, film("\x9A" "BER"), false},
+        {TableColumn::Title, "\x81", true, true,
+         film("\x9A"
+              "BER"),
+         false},
         // An absent field never matches a non-empty text.
         {TableColumn::Producer, "a", false, true, film("X"), false},
         {TableColumn::Producer, "a", false, false, film("X"), true},
