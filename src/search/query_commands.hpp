@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <string_view>
 
 #include "db/film_collection.hpp"
 #include "prefs/defaults_list.hpp"

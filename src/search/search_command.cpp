@@ -1,5 +1,7 @@
 #include "search/search_command.hpp"
 
+#include <utility>
+
 #include "db/field_filter.hpp"
 #include "dialogs/database_save.hpp"
 #include "dialogs/information_dialog.hpp"

@@ -808,19 +808,13 @@ void ListBox::clear() {
 void ListBox::setItems(const std::vector<std::string_view>& lines) {
     auto& impl = detail::DialogAccess::impl(*dialog_);
     auto t = targetOf(impl, id_);
+    if (!t.list) impl.fault(id_, "all lines of a drop-down list at once");
     Quiet quiet(impl);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines.size()));
     for (std::string_view line : lines) texts.push_back(toQt(line));
-    if (t.list) {
-        t.list->clear();
-        t.list->addItems(texts);
-    } else {
-        clear();
-        int current = t.combo->currentIndex();
-        t.combo->addItems(texts);
-        if (current < 0) t.combo->setCurrentIndex(-1);
-    }
+    t.list->clear();
+    t.list->addItems(texts);
 }
 
 void ListBox::setMultipleSelection(bool on) {

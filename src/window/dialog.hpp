@@ -50,7 +50,7 @@ public:
     std::string itemText(int index) const;
     void remove(int index);
     void clear();
-    // Replaces every line at once: one insertion for the whole list, however long.
+    // List boxes only: replaces every line at once, one insertion for the whole list.
     void setItems(const std::vector<std::string_view>& lines);
     // In a single-selection list selecting a line deselects the others.
     void select(int index, bool on = true);

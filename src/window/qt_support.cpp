@@ -34,9 +34,9 @@ QWidget* detail::ownerWidget(const Window* owner) {
 }
 
 QString toQt(std::string_view cp850Text) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(cp850Text.size()));
-    for (unsigned char c : cp850Text) out.append(QChar(static_cast<char16_t>(cp850::toUnicode(c))));
+    QString out(static_cast<qsizetype>(cp850Text.size()), Qt::Uninitialized);
+    QChar* next = out.data();
+    for (unsigned char c : cp850Text) *next++ = QChar(static_cast<char16_t>(cp850::toUnicode(c)));
     return out;
 }
 
