@@ -1,5 +1,5 @@
 // Clipboard text is outside input: any bytes must read without a crash, a hang or a leak,
-// and every film read must write back to text and read again.
+// and the films read, copied as text and pasted again, must be exactly the same films.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         refs.push_back(&f);
     }
     std::vector<FilmRecord> again = readClipboardFilms(filmsClipboardText(refs));
-    if (again.size() > films.size()) __builtin_trap();
+    if (again != films) __builtin_trap();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Database files are outside input: any bytes, in any of the three formats, must load
-// without a crash, a hang or a leak, and what loaded must save and load again as as many
-// films.
+// without a crash, a hang or a leak. What loaded saves and loads again as the same films,
+// and saving those writes the same bytes. (A film of an older format may change once on its
+// way into the current one, an actor name with "(" for instance: the check starts there.)
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,8 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (films.size() > FilmCollection::kMaxFilms) __builtin_trap();
 
     std::string saved = databaseBytes(films);
+    if (data[0] % 4 != 1) {
+        if (loadDatabaseBytes(films, saved) != LoadResult::Loaded) __builtin_trap();
+        saved = databaseBytes(films);
+    }
     FilmCollection again;
     if (loadDatabaseBytes(again, saved) != LoadResult::Loaded) __builtin_trap();
     if (again.size() != films.size()) __builtin_trap();
+    for (std::size_t i = 0; i < films.size(); ++i)
+        if (!(again.at(i) == films.at(i))) __builtin_trap();
+    if (databaseBytes(again) != saved) __builtin_trap();
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "app/film_list_commands.hpp"
 #include "app/main_window.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "prefs/print_settings_dialog.hpp"
@@ -25,7 +26,8 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdSaveAs, [](MainWindow& w, int) { w.saveAs(); }},
         {ids::kCmdAutoMode, [](MainWindow& w, int) { w.toggleAutoMode(); }},
         {ids::kCmdBackupMode, [](MainWindow& w, int) { w.toggleBackupMode(); }},
-        {ids::kCmdPrintList, nullptr},
+        {ids::kCmdPrintList,
+         [](MainWindow& w, int) { printLists(w.document(), w.printSettings(), &w); }},
         {ids::kCmdPrinterSetup,
          [](MainWindow& w, int) { choosePrinter(w.document().printer(), &w); }},
         {ids::kCmdExit, [](MainWindow& w, int) { w.exit(); }},
@@ -41,9 +43,9 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdInformation, filmCommand},
         {ids::kCmdShowFilm, filmCommand},
         {ids::kCmdPrintFilm, filmCommand},
-        {ids::kCmdFilmList, nullptr},
-        {ids::kCmdOccupancyList, nullptr},
-        {ids::kCmdTable, nullptr},
+        {ids::kCmdFilmList, [](MainWindow& w, int) { showFilmList(w.document(), &w); }},
+        {ids::kCmdOccupancyList, [](MainWindow& w, int) { showOccupancyList(w.document(), &w); }},
+        {ids::kCmdTable, [](MainWindow& w, int) { w.openTable(); }},
         // "Da~tenbank"
         {ids::kCmdSearch, nullptr},
         {ids::kCmdQueryNew, nullptr},

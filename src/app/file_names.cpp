@@ -1,6 +1,7 @@
 #include "app/file_names.hpp"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include "db/codepage850.hpp"
@@ -46,6 +47,15 @@ std::string helpFilePath(std::string_view folder) {
     if (!out.empty() && out.back() != '/') out += '/';
     out += "Spulora.HLP";
     return out;
+}
+
+std::string findHelpFile(const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders) {
+        std::string path = helpFilePath(folder);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error)) return path;
+    }
+    return folders.empty() ? helpFilePath("") : helpFilePath(folders.front());
 }
 
 }  // namespace spulora

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // File names as the program shows and derives them. Native file names are UTF-8 byte strings;
 // what the user sees of them (title bar, prompts) is code page 850.
@@ -24,5 +25,9 @@ std::string backupFileName(std::string_view nativeName);
 
 // The help file "Spulora.HLP" in `folder`, without a doubled separator.
 std::string helpFilePath(std::string_view folder);
+
+// The help file to show: "Spulora.HLP" in the first of `folders` that holds it as a file. When
+// none does, the one in the first folder, so that the help window names the place looked first.
+std::string findHelpFile(const std::vector<std::string>& folders);
 
 }  // namespace spulora

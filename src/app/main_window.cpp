@@ -5,6 +5,8 @@
 #include "resources/ids.hpp"
 #include "resources/main_menu.hpp"
 #include "resources/program_icon.hpp"
+#include "resources/table_menus.hpp"
+#include "table/table_window.hpp"
 
 namespace spulora {
 namespace {
@@ -16,6 +18,13 @@ constexpr int kFilmCommands[] = {
     ids::kCmdTable,    ids::kCmdEditFilm,  ids::kCmdDeleteFilm,     ids::kCmdCopyFilm,
     ids::kCmdSearch,   ids::kCmdNumbering, ids::kCmdActorAssistant, ids::kCmdCrewAssistant,
 };
+
+// The main menu's entries followed by those of the table windows' popup menus.
+template <typename T>
+std::vector<T> withTablePopupEntries(std::vector<T> main, const std::vector<T>& popup) {
+    main.insert(main.end(), popup.begin(), popup.end());
+    return main;
+}
 
 }  // namespace
 
@@ -56,8 +65,9 @@ void MainWindow::setupWindow(const std::vector<std::string>& arguments) {
     checkCommand(ids::kCmdAutoMode, autoMode_);
     checkCommand(ids::kCmdBackupMode, backupMode_);
     updateCommandStates();
-    setStatusHints(resources::mainMenuHints());
-    setMenuHelpPanels(resources::mainMenuHelpPanels());
+    setStatusHints(withTablePopupEntries(resources::mainMenuHints(), resources::tablePopupHints()));
+    setMenuHelpPanels(withTablePopupEntries(resources::mainMenuHelpPanels(),
+                                            resources::tablePopupHelpPanels()));
 }
 
 bool MainWindow::canClose() {
@@ -67,6 +77,7 @@ bool MainWindow::canClose() {
 }
 
 void MainWindow::refreshChildWindows() {
+    invalidateTableRows(desktop());
     desktop().invalidateAll();
 }
 

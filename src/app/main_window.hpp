@@ -13,6 +13,7 @@
 #include "app/toolbar_settings.hpp"
 #include "prefs/defaults_list.hpp"
 #include "prefs/print_settings.hpp"
+#include "table/table_settings.hpp"
 #include "window/frame_window.hpp"
 
 namespace spulora {
@@ -45,6 +46,8 @@ public:
     ToolbarSettings& toolbarSettings() { return toolbarSettings_; }
     PrintSettings& printSettings() { return printSettings_; }
     DefaultsLists& defaultsLists() { return defaultsLists_; }
+    // The settings new table windows start with.
+    TableSettings& tableSettings() { return tableSettings_; }
     bool isQueryDefined(int slot) const { return queries_[slot] != nullptr; }
 
     // Command states.
@@ -107,6 +110,8 @@ private:
     void redo();
     // The film commands 17203 to 17207, 17301, 17302 and 17305 (film_commands.cpp).
     void runFilmCommand(int id);
+    // "~Tabelle": a new table window on the desktop (table_commands.cpp).
+    void openTable();
     // 17501 to 17503 (assistant_commands.cpp).
     void runAssistant(int id);
     void exit();
@@ -121,6 +126,7 @@ private:
     ToolbarSettings toolbarSettings_;
     PrintSettings printSettings_;
     DefaultsLists defaultsLists_;
+    TableSettings tableSettings_;
     std::uint16_t tableWindowCounter_ = 0;
     std::uint8_t tableDataValid_ = 1;
 };

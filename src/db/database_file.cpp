@@ -97,7 +97,8 @@ std::ostream& operator<<(std::ostream& os, const FilmRecord& film) {
 
 bool readFilm(LineReader& in, FilmRecord& film) {
     // Reused from film to film: a section's entries are collected first, as views into the
-    // file's bytes, and then added in the reverse of their file order.
+    // file's bytes, and then added in their file order, so that entries with equal keys keep
+    // it and a film saved and loaded again is the same film.
     thread_local std::vector<ActorLineParts> actors;
     thread_local std::vector<CrewLineParts> crew;
     while (!in.atEnd()) {
@@ -112,12 +113,10 @@ bool readFilm(LineReader& in, FilmRecord& film) {
         } else if (tag == FilmTag::SS) {
             actors.clear();
             forEachValueLine(in, [&](std::string_view v) { actors.push_back(splitActorLine(v)); });
-            std::reverse(actors.begin(), actors.end());
             film.addActors(actors);
         } else if (tag == FilmTag::MA) {
             crew.clear();
             forEachValueLine(in, [&](std::string_view v) { crew.push_back(splitCrewLine(v)); });
-            std::reverse(crew.begin(), crew.end());
             film.addCrewMembers(crew);
         } else {
             // An unrecognised tag, an empty line or stray text: skipped with what follows.
@@ -181,6 +180,17 @@ bool readFilmVft(LineReader& in, FilmRecord& film) {
 
 namespace {
 
+// No number, no text with a character in it, no list entry.
+bool holdsNothing(const FilmRecord& film) {
+    if (film.cassetteNumber != 0 || film.position != 0 || film.year != 0 || film.runningTime != 0)
+        return false;
+    for (int f = 0; f < kTextFieldCount; ++f)
+        if (!film.text(static_cast<TextField>(f)).empty()) return false;
+    for (ListField list : {ListField::Categories, ListField::Files, ListField::Pictures})
+        if (film.listSize(list) != 0) return false;
+    return film.actorCount() == 0 && film.crewCount() == 0;
+}
+
 // Films of the current format keep referring to their texts inside `bytes`, which they
 // share; the older formats build texts of their own.
 LoadResult loadSharedBytes(FilmCollection& films, std::shared_ptr<const std::string> bytes) {
@@ -207,11 +217,17 @@ LoadResult loadSharedBytes(FilmCollection& films, std::shared_ptr<const std::str
     while (!in.atEnd()) {
         working.shareBytes(shared);
         if (!reader(in, working)) continue;
+        // The older formats have no end mark: blank lines after the last film would read as
+        // one more film that holds nothing. A last film cut off after real data is kept.
+        if (reader != readFilm && in.atEnd() && holdsNothing(working)) continue;
         if (loaded.size() == FilmCollection::kMaxFilms) return LoadResult::TooManyFilms;
         auto film = std::make_unique<FilmRecord>(working);
         film->shrinkToFit();  // drops text that a repeated tag replaced
         loaded.push_back(std::move(film));
     }
+    // Inserting puts a film before earlier ones of the same title: handed over last first,
+    // films of equal titles keep their file order, and saving writes them back unchanged.
+    std::reverse(loaded.begin(), loaded.end());
     films.insertFilms(std::move(loaded));
     return LoadResult::Loaded;
 }

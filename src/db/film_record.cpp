@@ -25,6 +25,48 @@ void blankLineBreaks(char* p, std::size_t n) {
         if (*p == '\r' || *p == '\n' || *p == '\x1A') *p = ' ';
 }
 
+// A database file gives back lines of at most 255 bytes, and every list entry is one line
+// with a leading blank. Entries are kept short enough for their line: what is cut is the
+// end of the line (role before name, name before profession), without blanks the reader
+// would trim off.
+constexpr std::size_t kMaxListLine = 255;
+
+// Takes up to `excess` bytes off the end of the text, and the blanks that end up last.
+void shorten(std::string_view& text, std::size_t excess) {
+    if (excess == 0) return;
+    text.remove_suffix(std::min(excess, text.size()));
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+}
+
+std::size_t excessOver(std::size_t lineSize) {
+    return lineSize > kMaxListLine ? lineSize - kMaxListLine : 0;
+}
+
+std::string_view fitListValue(std::string_view value) {
+    shorten(value, excessOver(1 + value.size()));
+    return value;
+}
+
+// " " name, " *" for a lead without role, " (" role ")" or " *(" role ")*".
+void fitActor(std::string_view& name, std::string_view& role, bool isLead) {
+    auto lineSize = [&] {
+        std::size_t marks = role.empty() ? (isLead ? 2 : 0) : (isLead ? 5 : 3);
+        return 1 + name.size() + marks + role.size();
+    };
+    shorten(role, excessOver(lineSize()));
+    shorten(name, excessOver(lineSize()));
+}
+
+// " " profession ": " name, or " " name; a name with ":" and no profession gets " : ".
+void fitCrew(std::string_view& profession, std::string_view& name) {
+    auto lineSize = [&] {
+        bool colon = !profession.empty() || name.find(':') != std::string_view::npos;
+        return 1 + profession.size() + (colon ? 2 : 0) + name.size();
+    };
+    shorten(name, excessOver(lineSize()));
+    shorten(profession, excessOver(lineSize()));
+}
+
 }  // namespace
 
 FilmRecord::Ref FilmRecord::store(std::string_view value) { return storePair(value, {}).first; }
@@ -197,14 +239,14 @@ void FilmRecord::removeText(TextField field) {
 }
 
 void FilmRecord::addToList(ListField list, std::string_view value) {
-    Ref r = store(value);
+    Ref r = store(fitListValue(value));
     Section s = section(list);
     insertEntries(s, counts_[s], 1);
     items_[sectionStart(s) + counts_[s] - 1].first = r;
 }
 
 std::size_t FilmRecord::addActor(std::string_view name, std::string_view role, bool isLead) {
-    name = cut255(name);
+    fitActor(name, role, isLead);
     std::uint8_t lead = isLead ? 1 : 0;
     std::size_t at = 0;
     while (at < actorCount()) {
@@ -255,8 +297,8 @@ void FilmRecord::sortAppended(std::size_t begin, std::size_t oldEnd, std::size_t
         if (int c = compareRaw(a.name.surname, b.name.surname)) return c < 0;
         return compareRaw(a.name.firstNames, b.name.firstNames) < 0;
     };
-    // Lists come from files already sorted: ascending, or descending where the reader adds
-    // them in reverse. Without equal neighbours both give their sorted order at once.
+    // Lists come from files already sorted, ascending or (from other writers) descending.
+    // Without equal neighbours both give their sorted order at once.
     bool ascending = true, descending = true;
     for (std::size_t i = 1; i < keyed.size() && (ascending || descending); ++i) {
         ascending = ascending && less(keyed[i - 1], keyed[i]);
@@ -292,8 +334,10 @@ void FilmRecord::addActors(std::span<const ActorLineParts> lines) {
     std::size_t old = actorCount();
     insertEntries(kActors, old, lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto [name, role] = storePair(lines[i].name, lines[i].role);
-        name.flag = lines[i].isLead ? 1 : 0;
+        ActorLineParts line = lines[i];
+        fitActor(line.name, line.role, line.isLead != 0);
+        auto [name, role] = storePair(line.name, line.role);
+        name.flag = line.isLead ? 1 : 0;
         items_[sectionStart(kActors) + old + i] = Pair{name, role};
     }
     std::size_t begin = sectionStart(kActors);
@@ -311,7 +355,9 @@ void FilmRecord::addCrewMembers(std::span<const CrewLineParts> lines) {
     std::size_t old = crewCount();
     insertEntries(kCrew, old, lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto [profession, name] = storePair(lines[i].profession, lines[i].name);
+        CrewLineParts line = lines[i];
+        fitCrew(line.profession, line.name);
+        auto [profession, name] = storePair(line.profession, line.name);
         items_[sectionStart(kCrew) + old + i] = Pair{profession, name};
     }
     std::size_t begin = sectionStart(kCrew);
@@ -368,8 +414,7 @@ void FilmRecord::renameActor(std::string_view oldNameView, std::string_view newN
 }
 
 std::size_t FilmRecord::addCrewMember(std::string_view profession, std::string_view name) {
-    profession = cut255(profession);
-    name = cut255(name);
+    fitCrew(profession, name);
     std::size_t at = 0;
     while (at < crewCount()) {
         const Pair& p = entry(kCrew, at);

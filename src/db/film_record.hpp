@@ -82,7 +82,9 @@ public:
     std::string_view recordingMode() const { return text(TextField::RecordingMode); }
     std::string_view country() const { return text(TextField::Country); }
 
-    // Plain lists: categories, files, pictures.
+    // Plain lists: categories, files, pictures. Every list entry, actors and crew members
+    // included, is kept short enough for its line of a database file (255 bytes with the
+    // leading blank): longer input loses the end of that line.
     std::size_t listSize(ListField list) const { return counts_[section(list)]; }
     std::string_view listEntry(ListField list, std::size_t i) const {
         return view(entry(section(list), i).first);

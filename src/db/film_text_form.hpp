@@ -45,6 +45,15 @@ std::optional<ListField> listFieldOf(FilmTag tag);
 // tag) and "*END*" after the film; the clipboard form has neither.
 enum class FilmTextForm { file, clipboard };
 
+// A crew line without profession is the name alone, unless the name would read back as
+// something else: with a ":" it would split into profession and name, and on the clipboard
+// an empty line is skipped and a tag line ends the film's list. Such a name follows an
+// empty profession (": name").
+inline bool needsEmptyProfession(std::string_view name, FilmTextForm form) {
+    if (name.find(':') != std::string_view::npos) return true;
+    return form == FilmTextForm::clipboard && (name.empty() || filmTagOf(name) != FilmTag::None);
+}
+
 // Writes a film to a sink with put(std::string_view) and put(char), every line followed by
 // CR LF, fields in their fixed order, each only when it holds something. A film's texts
 // hold no line ends, so every value stays on its line.
@@ -89,6 +98,9 @@ void emitFilm(Sink& out, const FilmRecord& film, FilmTextForm form) {
         for (std::size_t i = 0; i < film.actorCount(); ++i) {
             ActorEntry a = film.actor(i);
             if (file) out.put(' ');
+            // An empty clipboard line would be skipped: an actor without name, role or lead
+            // mark is written as "()".
+            if (!file && a.name.empty() && a.role.empty() && !a.isLead) out.put("()");
             out.put(a.name);
             if (!a.role.empty()) {
                 out.put(a.isLead ? " *(" : " (");
@@ -109,6 +121,8 @@ void emitFilm(Sink& out, const FilmRecord& film, FilmTextForm form) {
             if (!c.profession.empty()) {
                 out.put(c.profession);
                 out.put(": ");
+            } else if (needsEmptyProfession(c.name, form)) {
+                out.put(c.name.empty() ? ":" : ": ");
             }
             out.put(c.name);
             out.put(kEol);

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "db/film_record.hpp"
+#include "db/film_collection.hpp"
 #include "prefs/print_settings.hpp"
+#include "print/film_lists.hpp"
 #include "print/printer_device.hpp"
 
 namespace spulora {
@@ -19,5 +20,12 @@ enum class PrintOutcome {
 // sheet; a sheet continues on the next page when the page is full.
 PrintOutcome printFilmSheets(PrinterDevice& device, const std::vector<const FilmRecord*>& films,
                              const PrintSettings& settings);
+
+// One print job with a list of all films: the short and the long list in title order, the
+// occupancy list in cassette order, each with its font, heading and options from settings;
+// page numbers sit in a bottom margin of 25 mm instead of 20. An empty collection prints
+// nothing (and opens no printer). The collection's order is never changed.
+PrintOutcome printFilmList(PrinterDevice& device, const FilmCollection& films, FilmListKind kind,
+                           const PrintSettings& settings);
 
 }  // namespace spulora

@@ -17,6 +17,8 @@ const window::DialogTemplate& dialogTemplate(int id) {
                  &filmDialogTemplates(),
                  &mainWindowDialogTemplates(),
                  &selectionDialogTemplates(),
+                 &tableDialogTemplates(),
+                 &listDialogTemplates(),
                  &assistDialogTemplates(),
              }) {
             for (const auto& entry : *table) {

@@ -23,6 +23,8 @@ const std::vector<window::DialogTemplate>& printDialogTemplates();
 const std::vector<window::DialogTemplate>& filmDialogTemplates();
 const std::vector<window::DialogTemplate>& mainWindowDialogTemplates();
 const std::vector<window::DialogTemplate>& selectionDialogTemplates();
+const std::vector<window::DialogTemplate>& tableDialogTemplates();
+const std::vector<window::DialogTemplate>& listDialogTemplates();
 const std::vector<window::DialogTemplate>& assistDialogTemplates();
 
 }  // namespace spulora::resources

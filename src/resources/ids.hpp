@@ -134,6 +134,15 @@ inline constexpr int kPrinterList = 100;               // 1000: the queues
 inline constexpr int kJobPropertiesButton = 220;       // 1000: "~Einstellungen"
 inline constexpr int kChoosePrinterButton = 18226;     // 19, 802: "~Drucker"
 
+// ---- Film list, occupancy list and list printing ----
+inline constexpr int kFilmListDialog = 5;      // "Filmliste"; "Belegungsliste" for the occupancy
+inline constexpr int kPrintListDialog = 19;    // "Filmliste drucken"
+inline constexpr int kPrintListKinds = 100;    // 19: group "Art der Liste"
+inline constexpr int kPrintShortList = 101;    // 19: "kurze Filmliste drucken"
+inline constexpr int kPrintLongList = 102;     // 19: "lange Filmliste drucken"
+inline constexpr int kPrintOccupancy = 103;    // 19: "Belegungsliste drucken"
+inline constexpr int kPrintListPrinter = 105;  // 19: name of the chosen printer
+
 // ---- Resources ----
 inline constexpr int kMainWindowResource = 5000;   // menu, accelerators, icon, help table
 inline constexpr int kTableWindowResource = 5001;  // table window icon
@@ -215,6 +224,30 @@ inline constexpr int kCmdHelpContents = 12312;
 
 // The status-line hint shown while no menu item is highlighted (empty text).
 inline constexpr int kNoMenuHint = 65535;
+
+// ---- Table windows ----
+inline constexpr int kTableFilterDialog = 800;   // title: the filter's name
+inline constexpr int kFilterText = 101;          // 800: "Suchbegriff:"
+inline constexpr int kFilterCaseSensitive = 102;  // 800
+inline constexpr int kFilterUsage = 105;         // 800: group "Verwendung"
+inline constexpr int kFilterInclude = 103;       // 800: "Filme einschließen"
+inline constexpr int kFilterExclude = 104;       // 800: "Filme ausschließen"
+inline constexpr int kTableColumnsDialog = 801;  // "Einstellungen Tabelle"
+inline constexpr int kFirstColumnFlag = 100;     // 801: check boxes 100 to 110, flags 1 to 11
+// Popup entries of the table windows.
+inline constexpr int kTableCurrentColumn = 19005;   // "~Akt. Spalte"
+inline constexpr int kTableColumns = 19010;         // "~Einstellungen"
+inline constexpr int kTableFilterMenu = 19020;      // "~Filter"
+inline constexpr int kTableFirstFilter = 19030;     // 19030 to 19130, filters 1 to 11
+inline constexpr int kTableSortMenu = 19200;        // "~Sortieren"
+inline constexpr int kTableFirstSortKey = 19210;    // 19210 to 19290, sort keys 1 to 9
+inline constexpr int kTableFilmMenu = 19400;        // "F~ilm"
+inline constexpr int kTableShowFilm = 19410;
+inline constexpr int kTableEditFilm = 19412;
+inline constexpr int kTableDeleteFilm = 19414;
+inline constexpr int kTableCopyFilm = 19420;
+inline constexpr int kTablePrintFilm = 19430;
+inline constexpr int kTablePrint = 19500;  // "~Tabelle drucken"
 
 // ---- Help panels ----
 inline constexpr int kHelpOnHelpPanel = 100;

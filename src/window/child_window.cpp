@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "window/frame_impl.hpp"
 #include "window/qt_paint.hpp"
@@ -90,9 +91,32 @@ protected:
         detail::ChildAccess::clicked(*impl_.self, button,
                                      impl_.toOurs(event->position().toPoint()));
     }
+    void keyPressEvent(QKeyEvent* event) override {
+        std::optional<KeyEvent> key = fromQKeyEvent(*event);
+        if (impl_.closing || !key || !detail::ChildAccess::key(*impl_.self, *key))
+            QWidget::keyPressEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        // Eighths of a degree; a notch is 15 degrees. Shift turns a wheel into a horizontal
+        // one on some systems, so either direction counts.
+        QPoint delta = event->angleDelta();
+        int eighths = delta.y() != 0 ? delta.y() : delta.x();
+        wheelRest_ += eighths;
+        int notches = wheelRest_ / 120;
+        wheelRest_ -= notches * 120;
+        if (notches != 0 && !impl_.closing)
+            detail::ChildAccess::wheel(*impl_.self, notches, modifiersOf(event->modifiers()));
+        event->accept();
+    }
 
 private:
+    static unsigned modifiersOf(Qt::KeyboardModifiers m) {
+        return (m & Qt::ShiftModifier ? shift : 0u) | (m & Qt::ControlModifier ? ctrl : 0u) |
+               (m & Qt::AltModifier ? alt : 0u);
+    }
+
     ChildWindow::Impl& impl_;
+    int wheelRest_ = 0;
 };
 
 class Content final : public QWidget {
@@ -234,6 +258,14 @@ void detail::ChildAccess::resized(ChildWindow& child) {
 
 void detail::ChildAccess::clicked(ChildWindow& child, MouseButton button, Point at) {
     child.onMouseClick(button, at);
+}
+
+bool detail::ChildAccess::key(ChildWindow& child, const KeyEvent& key) {
+    return child.onKey(key);
+}
+
+void detail::ChildAccess::wheel(ChildWindow& child, int notches, unsigned modifiers) {
+    child.onWheel(notches, modifiers);
 }
 
 }  // namespace spulora::window

@@ -55,6 +55,11 @@ protected:
     // `position` is the slider's position (0 to 100) after the action.
     virtual void onScroll(Orientation which, ScrollAction action, int position) {}
     virtual void onMouseClick(MouseButton button, Point at) {}
+    // A key pressed while the client area has the focus (a click gives it); true when used.
+    virtual bool onKey(const KeyEvent& key) { return false; }
+    // The mouse wheel turned by `notches` (positive: away from the user) with the modifiers
+    // held (KeyModifier bits).
+    virtual void onWheel(int notches, unsigned modifiers) {}
     virtual bool onCloseQuery() { return true; }
 
 private:

@@ -28,6 +28,8 @@ struct ChildAccess {
     static bool closeQuery(ChildWindow& child);
     static void resized(ChildWindow& child);
     static void clicked(ChildWindow& child, MouseButton button, Point at);
+    static bool key(ChildWindow& child, const KeyEvent& key);
+    static void wheel(ChildWindow& child, int notches, unsigned modifiers);
 };
 
 }  // namespace spulora::window::detail

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "window/frame_impl.hpp"
@@ -210,6 +211,24 @@ void ChildWindowProbe::click(MouseButton button, Point at) {
                                : button == MouseButton::middle ? Qt::MiddleButton
                                                                : Qt::LeftButton;
     QTest::mouseClick(canvas, qtButton, Qt::NoModifier, QPoint(at.x, canvas->height() - 1 - at.y));
+    settle();
+}
+
+void ChildWindowProbe::key(const KeyEvent& key) {
+    clickKey(detail::ChildAccess::canvas(*child_), key);
+    settle();
+}
+
+void ChildWindowProbe::wheel(int notches, unsigned modifiers) {
+    QWidget* canvas = detail::ChildAccess::canvas(*child_);
+    Qt::KeyboardModifiers m;
+    if (modifiers & shift) m |= Qt::ShiftModifier;
+    if (modifiers & ctrl) m |= Qt::ControlModifier;
+    if (modifiers & alt) m |= Qt::AltModifier;
+    QPointF at(canvas->width() / 2.0, canvas->height() / 2.0);
+    QWheelEvent event(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, m, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &event);
     settle();
 }
 

@@ -51,6 +51,8 @@ public:
     explicit ChildWindowProbe(ChildWindow& child);
 
     void click(MouseButton button, Point at);             // client coordinates, bottom-left origin
+    void key(const KeyEvent& key);                        // to the client area
+    void wheel(int notches, unsigned modifiers = noModifier);
     void scroll(Orientation which, ScrollAction action);  // arrows and page areas
     void releaseSlider(Orientation which, int position);  // drag the slider there, let go
     int scrollPosition(Orientation which) const;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "support/temp_dir.hpp"
+
 namespace spulora {
 namespace {
 
@@ -54,6 +59,26 @@ TEST(HelpFilePath, PutsOneSeparatorBetweenFolderAndName) {
     EXPECT_EQ(helpFilePath("/home/eva/spulora"), "/home/eva/spulora/Spulora.HLP");
     EXPECT_EQ(helpFilePath("/"), "/Spulora.HLP");
     EXPECT_EQ(helpFilePath("/home/eva/"), "/home/eva/Spulora.HLP");
+}
+
+TEST(FindHelpFile, TakesTheFirstFolderThatHoldsTheFileAndNamesTheFirstOtherwise) {
+    testsupport::TempDir dir;
+    const std::string current = dir.file("current");
+    const std::string program = dir.file("bin");
+    const std::string installed = dir.file("share");
+    const std::string odd = dir.file("odd");
+    for (const auto& folder : {current, program, installed, odd}) {
+        std::filesystem::create_directory(folder);
+    }
+    std::ofstream(helpFilePath(program)) << "panel";
+    std::ofstream(helpFilePath(installed)) << "panel";
+    std::filesystem::create_directory(helpFilePath(odd));  // a folder of that name is no file
+
+    EXPECT_EQ(findHelpFile({current, program, installed}), helpFilePath(program));
+    EXPECT_EQ(findHelpFile({odd, current, installed}), helpFilePath(installed));
+    EXPECT_EQ(findHelpFile({current, dir.file("missing")}), helpFilePath(current));
+    std::ofstream(helpFilePath(current)) << "panel";
+    EXPECT_EQ(findHelpFile({current, program, installed}), helpFilePath(current));
 }
 
 }  // namespace

@@ -134,6 +134,14 @@ TEST(HelpFile, TheShippedFileHoldsThePanelsTheProgramAsksFor) {
     for (int id : {6050, 6056, 6057, 6603, 7000}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
+    // The table window, its dialogs and its popup entries.
+    for (int id : {5001, 6800, 6801, 19005, 19010, 19020, 19200, 19400, 19500}) {
+        EXPECT_NE(file.find(id), nullptr) << "panel " << id;
+    }
+    // The film list, the occupancy list and their print dialog.
+    for (int id : {6005, 6019}) {
+        EXPECT_NE(file.find(id), nullptr) << "panel " << id;
+    }
     // The assistants' dialogs and the name notebook's page.
     for (int id : {6016, 6017, 6018, 6020, 6021, 6049, 6054, 6602}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;

@@ -173,6 +173,8 @@ TEST_F(MainWindowMenu, AcceleratorsActBeforeTheMnemonicsOfTheMenuBar) {
         if (c == 'x')
             user.on(ids::kSaveChangesDialog, [](DialogProbe& d) { d.press(ids::kCancel); });
         if (c == 'i') user.on(ids::kInformationDialog, [](DialogProbe& d) { d.press(ids::kOk); });
+        if (c == 'b' || c == 'f')
+            user.on(ids::kFilmListDialog, [](DialogProbe& d) { d.press(ids::kEnd); });
         frame->key(KeyEvent::charKey(c, alt));
         EXPECT_FALSE(frame->isMenuOpen()) << "Alt+" << c;
     }

@@ -86,6 +86,68 @@ TEST(ClipboardForm, ReadsBackWhatItWrote) {
     EXPECT_EQ(two[1], second);
 }
 
+// Pasting what was copied gives exactly the copied films, also where a name would read as
+// a tag, as a profession or as nothing.
+TEST(ClipboardForm, PastingGivesBackTheCopiedFilms) {
+    auto film = [](auto&& fill) {
+        FilmRecord f;
+        f.setText(TextField::Title, "T");
+        fill(f);
+        return f;
+    };
+    struct Case {
+        const char* what;
+        FilmRecord film;
+        const char* crewLine;  // how the crew member is written, if the film has one
+    } cases[] = {
+        {"crew name END without profession",
+         film([](FilmRecord& f) { f.addCrewMember("", "*END*"); }), ": *END*"},
+        {"crew name shaped like a tag", film([](FilmRecord& f) { f.addCrewMember("", "*SS*"); }),
+         ": *SS*"},
+        {"crew name with a colon", film([](FilmRecord& f) { f.addCrewMember("", "a: b"); }),
+         ": a: b"},
+        {"empty crew member", film([](FilmRecord& f) { f.addCrewMember("", ""); }), ":"},
+        {"profession shaped like a tag",
+         film([](FilmRecord& f) { f.addCrewMember("*END*", "Paul Kern"); }), "*END*: Paul Kern"},
+        {"empty actor", film([](FilmRecord& f) { f.addActor("", "", false); }), nullptr},
+        {"crew name that needs nothing", film([](FilmRecord& f) { f.addCrewMember("", "Eva"); }),
+         "Eva"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string one = filmClipboardText(c.film);
+        if (c.crewLine) EXPECT_NE(one.find("*MA*\r\n"s + c.crewLine), std::string::npos) << one;
+        std::vector<FilmRecord> pasted = readClipboardFilms(one);
+        ASSERT_EQ(pasted.size(), 1u) << one;
+        EXPECT_EQ(pasted[0], c.film);
+        pasted = readClipboardFilms(filmsClipboardText({&c.film, &c.film}));
+        ASSERT_EQ(pasted.size(), 2u);
+        EXPECT_EQ(pasted[1], c.film);
+    }
+
+    // Found by fuzzing: the crew line ":*END*" gave one film more on every copy and paste.
+    const std::string found =
+        "Liebe Gr\x81"
+        "2\xE1"
+        "e\ruge)\r\n*MA*\r\n:*END*\r\n2*NR*\r\n12\r\n*RF*\r\n2\r\n*FT*\r\nDie "
+        "2\xD1\r\n*RF*\r\n2**TPa\n*TA*\r\nMono\r\n\xD6*JA*\r\n1931\r\n*DA*\r\n";
+    std::vector<FilmRecord> films = readClipboardFilms(found);
+    std::vector<const FilmRecord*> refs;
+    for (const FilmRecord& f : films) refs.push_back(&f);
+    EXPECT_EQ(readClipboardFilms(filmsClipboardText(refs)), films);
+}
+
+// An actor line of 255 bytes from the clipboard keeps its role through a database file.
+TEST(ClipboardForm, LongestActorLineKeepsItsRole) {
+    std::string line = std::string(240, 'n') + " (" + std::string(12, 'r') + ")";
+    ASSERT_EQ(line.size(), 255u);
+    std::vector<FilmRecord> films = readClipboardFilms("*SS*\r\n" + line);
+    ASSERT_EQ(films.size(), 1u);
+    ActorEntry actor = films[0].actor(0);
+    EXPECT_EQ(actor.name, std::string(240, 'n'));
+    EXPECT_EQ(actor.role, std::string(11, 'r'));
+}
+
 // Each text with the films it holds, each film written back in clipboard form.
 TEST(ClipboardForm, ReadsTexts) {
     struct Case {

@@ -35,15 +35,14 @@ TEST(DatabaseFile, GoldenFiles) {
     struct Case {
         const char* name;
         std::size_t films;
-        // false: films with equal titles, or entries with equal keys, come back in the
-        // reverse of their file order on every load; two round trips restore them.
-        bool stableRoundTrip;
     } cases[] = {
-        {"vf2_fields", 4, false},    // CR LF, every field, umlauts, negative numbers, empty films
-        {"vf2_lenient", 2, false},   // LF, unknown tags, stray lines, repeats, long lines
-        {"vf2_cr_ctrlz", 2, true},   // CR, Ctrl-Z ends the file
-        {"vf2_truncated", 1, true},  // ends inside the actor list of the last film
-        {"vf2_empty", 0, true},     {"vf1", 3, true}, {"vft", 3, true},
+        {"vf2_fields", 4},     // CR LF, every field, umlauts, negative numbers, empty films
+        {"vf2_lenient", 2},    // LF, unknown tags, stray lines, repeats, long lines
+        {"vf2_cr_ctrlz", 2},   // CR, Ctrl-Z ends the file
+        {"vf2_truncated", 1},  // ends inside the actor list of the last film
+        {"vf2_empty", 0},       {"vf1", 3}, {"vft", 3},
+        {"vf1_blank_lines", 1},  // blank lines after the last film are no film
+        {"vft_cut_off", 2},      // the last film, cut off after its title, is kept
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -58,28 +57,87 @@ TEST(DatabaseFile, GoldenFiles) {
         const std::string saved = dir.file(std::string(c.name) + ".VDB");
         ASSERT_TRUE(saveDatabase(films, saved));
         EXPECT_EQ(readFileBytes(saved), readFileBytes(base + ".saved.VDB"));
+        // Saved films load back as the same films in the same order, equal keys included.
         FilmCollection again;
         ASSERT_TRUE(loadDatabase(again, saved));
-        if (!c.stableRoundTrip) {
-            ASSERT_TRUE(saveDatabase(again, saved));
-            ASSERT_TRUE(loadDatabase(again, saved));
-        }
         ASSERT_EQ(again.size(), films.size());
         for (std::size_t i = 0; i < films.size(); ++i) EXPECT_EQ(again.at(i), films.at(i)) << i;
         EXPECT_EQ(databaseBytes(again), readFileBytes(base + ".saved.VDB"));
     }
 }
 
-// The reader adds a section's entries in the reverse of their file order; the sort then
-// decides, so only entries with equal keys come back reversed.
-TEST(DatabaseFile, EqualActorKeysComeBackInReverseFileOrder) {
+// Entries with equal keys and films with equal titles keep their file order, so that
+// loading and saving changes nothing.
+TEST(DatabaseFile, EqualKeysKeepTheirFileOrder) {
     FilmCollection films;
     ASSERT_TRUE(loadDatabase(films, kDataDir + "vf2_lenient.VDB"));
     const FilmRecord* film = films.findFilmByTitle("Zweiter Titel");
     ASSERT_NE(film, nullptr);
     ASSERT_EQ(film->actorCount(), 5u);
-    EXPECT_EQ(film->actor(3).role, "Kellnerin");  // second in the file
-    EXPECT_EQ(film->actor(4).role, "Zeugin");
+    EXPECT_EQ(film->actor(3).role, "Zeugin");  // first in the file
+    EXPECT_EQ(film->actor(4).role, "Kellnerin");
+
+    const std::string bytes =
+        "*VF2*\r\n*NR*\r\n2\r\n*FT*\r\nA\r\n*END*\r\n*NR*\r\n1\r\n*FT*\r\nA\r\n*END*\r\n"
+        "*FT*\r\nB\r\n*MA*\r\n Ton: Paul Kern SR.\r\n Ton: Paul Kern JR.\r\n*END*\r\n";
+    ASSERT_EQ(loadDatabaseBytes(films, bytes), LoadResult::Loaded);
+    ASSERT_EQ(films.size(), 3u);
+    EXPECT_EQ(films.at(0).cassetteNumber, 2);
+    EXPECT_EQ(films.at(1).cassetteNumber, 1);
+    EXPECT_EQ(films.at(2).crewMember(0).name, "Paul Kern SR.");
+    EXPECT_EQ(databaseBytes(films), bytes);
+}
+
+// Films that only a round trip through the file shows to be wrong: each must load back as
+// exactly the film that was saved.
+TEST(DatabaseFile, FilmsComeBackAsSaved) {
+    auto film = [](auto&& fill) {
+        FilmRecord f;
+        f.setText(TextField::Title, "T");
+        fill(f);
+        return f;
+    };
+    const std::string line255(255, 'x');
+    const std::string name240 = "Eva " + std::string(236, 'r');
+    struct Case {
+        const char* what;
+        FilmRecord film;
+    } cases[] = {
+        {"crew name with a colon and no profession",
+         film([](FilmRecord& f) { f.addCrewMember("", "Kamera: Paul"); })},
+        {"crew name shaped like a tag", film([](FilmRecord& f) { f.addCrewMember("", "*END*"); })},
+        {"empty crew member and actor", film([](FilmRecord& f) {
+             f.addCrewMember("", "");
+             f.addActor("", "", false);
+         })},
+        {"category of 255 bytes", film([&](FilmRecord& f) { f.addCategory(line255); })},
+        {"picture cut at a blank",
+         film([&](FilmRecord& f) { f.addPicture(std::string(253, 'p') + "  q"); })},
+        {"lead actor with a long role",
+         film([&](FilmRecord& f) { f.addActor(name240, std::string(20, 'R'), true); })},
+        {"supporting actor with a long role",
+         film([&](FilmRecord& f) { f.addActor(name240, std::string(20, 'R'), false); })},
+        {"actor name of 255 bytes", film([&](FilmRecord& f) { f.addActor(line255, "", true); })},
+        {"crew line over 255 bytes", film([&](FilmRecord& f) {
+             f.addCrewMember(std::string(200, 'B'), std::string(60, 'N'));
+         })},
+        {"crew name with a colon over 255 bytes",
+         film([&](FilmRecord& f) { f.addCrewMember("", "a:" + line255); })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FilmCollection films;
+        films.insertFilm(c.film);
+        FilmCollection again;
+        ASSERT_EQ(loadDatabaseBytes(again, databaseBytes(films)), LoadResult::Loaded);
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again.at(0), c.film);
+    }
+    // Long entries keep what fits on their line, the role and the lead mark before the name.
+    EXPECT_EQ(cases[5].film.actor(0).name, name240);
+    EXPECT_EQ(cases[5].film.actor(0).role, std::string(255 - 5 - 241, 'R'));
+    EXPECT_EQ(cases[3].film.listEntry(ListField::Categories, 0).size(), 254u);
+    EXPECT_EQ(cases[4].film.listEntry(ListField::Pictures, 0), std::string(253, 'p'));
 }
 
 TEST(DatabaseFile, UnknownHeaderEmptiesTheCollection) {

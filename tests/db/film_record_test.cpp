@@ -251,15 +251,20 @@ TEST(FilmRecord, OwnTextsCanBePassedBack) {
     EXPECT_EQ(aliased.crewMember(0).name, "Alien");
 }
 
-TEST(FilmRecord, TextsAreCutTo255Bytes) {
+// Texts are cut to 255 bytes, list entries to what their line of a database file holds.
+TEST(FilmRecord, TextsAreCutTo255BytesAndListEntriesToTheirFileLine) {
     FilmRecord f;
     std::string text(300, 'a');
     f.setText(TextField::Title, text);
     f.addCategory(text);
     f.addActor(text, text, true);
+    f.addCrewMember(text, text);
     EXPECT_EQ(f.title().size(), 255u);
-    EXPECT_EQ(f.listEntry(ListField::Categories, 0).size(), 255u);
-    EXPECT_EQ(f.actor(0).role.size(), 255u);
+    EXPECT_EQ(f.listEntry(ListField::Categories, 0).size(), 254u);  // " " value
+    EXPECT_EQ(f.actor(0).role, "");                                 // the end of the line
+    EXPECT_EQ(f.actor(0).name.size(), 252u);                        // " " name " *"
+    EXPECT_EQ(f.crewMember(0).name, "");
+    EXPECT_EQ(f.crewMember(0).profession.size(), 252u);  // " " profession ": "
 }
 
 TEST(FilmRecord, DeepCopyAssignClearAndIsEmpty) {

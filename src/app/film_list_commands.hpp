@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/film_document.hpp"
+#include "prefs/print_settings.hpp"
+
+namespace spulora::window {
+class Window;
+}
+
+// The two overviews of the whole collection, on screen and on paper. None of them changes
+// the films or their order.
+namespace spulora {
+
+// "~Filmliste": dialog 5 on every film in title order; "~Anzeigen" and a double click show
+// the selected film. Nothing happens for an empty collection.
+void showFilmList(FilmDocument& document, window::Window* owner);
+
+// "B~elegung": dialog 5 titled "Belegungsliste" on every film in cassette and position order.
+void showOccupancyList(FilmDocument& document, window::Window* owner);
+
+// "~Drucken": dialog 19 chooses the short list, the long list or the occupancy list and
+// prints it on the document's printer; dialog 55 when the printer fails. A printer chosen in
+// the dialog stays the document's printer, also after "~Abbruch".
+void printLists(FilmDocument& document, const PrintSettings& settings, window::Window* owner);
+
+}  // namespace spulora

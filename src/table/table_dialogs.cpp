@@ -1,0 +1,76 @@
+#include "table/table_dialogs.hpp"
+
+#include "resources/dialog_templates.hpp"
+#include "resources/ids.hpp"
+#include "window/dialog.hpp"
+
+namespace spulora {
+namespace {
+
+class ColumnsDialog : public window::Dialog {
+public:
+    ColumnsDialog(TableSettings& settings, window::Window* owner)
+        : Dialog(resources::dialogTemplate(ids::kTableColumnsDialog), owner),
+          settings_(settings) {}
+
+protected:
+    void onInit() override {
+        for (int i = 0; i < kTableFlagCount; ++i)
+            check(ids::kFirstColumnFlag + i, settings_.columnShown[i] != 0);
+    }
+    void onCommand(int id) override {
+        if (id == ids::kOk) {
+            for (int i = 0; i < kTableFlagCount; ++i)
+                settings_.columnShown[i] = isChecked(ids::kFirstColumnFlag + i) ? 1 : 0;
+        }
+        dismiss(id);
+    }
+
+private:
+    TableSettings& settings_;
+};
+
+class FilterDialog : public window::Dialog {
+public:
+    FilterDialog(ColumnFilter& filter, window::Window* owner)
+        : Dialog(resources::dialogTemplate(ids::kTableFilterDialog), owner), filter_(filter) {}
+
+protected:
+    void onInit() override {
+        setTitle(filter_.name);
+        setTextLimit(ids::kFilterText, 40);
+        setText(ids::kFilterText, filter_.text);
+        check(ids::kFilterCaseSensitive, filter_.caseSensitive != 0);
+        enable(ids::kFilterCaseSensitive, filter_.caseOption != 0);
+        check(filter_.include != 0 ? ids::kFilterInclude : ids::kFilterExclude);
+    }
+    void onCommand(int id) override {
+        if (id == ids::kOk) {
+            filter_.text = getText(ids::kFilterText);
+            filter_.caseSensitive = isChecked(ids::kFilterCaseSensitive) ? 1 : 0;
+            filter_.include = isChecked(ids::kFilterInclude) ? 1 : 0;
+        }
+        dismiss(id);
+    }
+
+private:
+    ColumnFilter& filter_;
+};
+
+}  // namespace
+
+bool editColumnsDialog(TableSettings& settings, window::Window* owner) {
+    TableSettings copy = settings;
+    if (ColumnsDialog(copy, owner).run() != ids::kOk) return false;
+    settings = copy;
+    return true;
+}
+
+bool editFilterDialog(ColumnFilter& filter, window::Window* owner) {
+    ColumnFilter copy = filter;
+    if (FilterDialog(copy, owner).run() != ids::kOk) return false;
+    filter = copy;
+    return true;
+}
+
+}  // namespace spulora

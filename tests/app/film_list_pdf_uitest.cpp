@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/main_window_fixture.hpp"
+#include "print/qt_print_spooler.hpp"
+#include "resources/ids.hpp"
+
+// The occupancy list of the sample collection printed from the menu into a PDF file and read
+// back as text.
+namespace spulora::test {
+namespace {
+
+using window::DialogProbe;
+
+std::string runCommand(const std::string& command) {
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    ::pclose(pipe);
+    return output;
+}
+
+class OccupancyPdf : public MainWindowTest {
+protected:
+    // CUPS is pointed at a socket that does not exist: only the PDF queue is offered.
+    static void SetUpTestSuite() { ::setenv("CUPS_SERVER", "/nonexistent/spulora-cups.sock", 1); }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        installPrintSpooler(nullptr);
+    }
+};
+
+TEST_F(OccupancyPdf, ReadsBackWithCassetteGroupsAndPageNumbers) {
+    auto spooler = std::make_shared<QtPrintSpooler>();
+    const std::string pdf = dir.file("belegung.pdf");
+    spooler->setPdfFileNameProvider([pdf] { return pdf; });
+    installPrintSpooler(spooler);
+    start({copyFixture(sampleCollection(), "SAMMLUNG.VDB")});
+    ASSERT_EQ(main->document().size(), 62u);
+    main->printSettings().occupancyCassette = 1;
+    main->printSettings().occupancyPageNumbers = 1;
+    main->printSettings().occupancySubtitle = "Stand Dezember";
+
+    user.on(ids::kPrintListDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.text(ids::kPrintListPrinter), "PDF-Datei");
+        d.click(ids::kPrintOccupancy);
+        d.press(ids::kOk);
+    });
+    frame->chooseMenu(ids::kCmdPrintList);
+    EXPECT_EQ(main->document().at(0).title(), "2001: Odyssee im Weltraum");
+
+    const std::string text = runCommand("pdftotext -layout '" + pdf + "' - 2>&1");
+    std::vector<std::string> pages;
+    std::stringstream all(text);
+    for (std::string page; std::getline(all, page, '\f');)
+        if (page.find_first_not_of(" \n") != std::string::npos) pages.push_back(page);
+    ASSERT_EQ(pages.size(), 2u) << text;
+
+    // Film lines: cassette, title, running time. Every cassette of the sample has at most
+    // four films, so each one sits on one page; the list runs through the cassettes in order.
+    const std::regex filmLine(R"(^ *([0-9]+) {2,}(\S.*\S) {2,}([0-9]+) min\.$)");
+    const std::regex numberLine(R"(^ +([0-9]+)$)");
+    std::map<int, std::set<int>> pagesOfCassette;
+    std::vector<int> order;
+    int films = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        std::stringstream lines(pages[p]);
+        std::string lastLine;
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch m;
+            if (std::regex_match(line, m, filmLine)) {
+                ++films;
+                const int cassette = std::stoi(m[1]);
+                pagesOfCassette[cassette].insert(static_cast<int>(p));
+                if (order.empty() || order.back() != cassette) order.push_back(cassette);
+            }
+            if (line.find_first_not_of(' ') != std::string::npos) lastLine = line;
+        }
+        std::smatch number;
+        ASSERT_TRUE(std::regex_match(lastLine, number, numberLine)) << lastLine;
+        EXPECT_EQ(std::stoi(number[1]), static_cast<int>(p) + 1);
+    }
+    EXPECT_EQ(films, 62);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(order.size(), pagesOfCassette.size());  // each cassette is one group
+    for (const auto& [cassette, onPages] : pagesOfCassette)
+        EXPECT_EQ(onPages.size(), 1u) << "cassette " << cassette;
+    EXPECT_NE(pages[0].find("Belegungsliste"), std::string::npos);
+    EXPECT_NE(pages[0].find("Stand Dezember"), std::string::npos);
+    EXPECT_NE(text.find("Vertigo - Aus dem Reich der Toten"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace spulora::test

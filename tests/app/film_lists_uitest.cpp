@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_window_fixture.hpp"
+#include "print/recording_spooler.hpp"
+#include "resources/ids.hpp"
+#include "window/dialog.hpp"
+
+namespace spulora::test {
+namespace {
+
+using window::DialogProbe;
+using window::KeyEvent;
+using window::VirtualKey;
+using Lines = std::vector<std::string>;
+
+struct Film {
+    const char* title;
+    std::int16_t cassette = 0;
+    std::int16_t position = 0;
+};
+
+// The main window with films as if loaded, on a recording print system with two queues.
+class FilmLists : public MainWindowTest {
+protected:
+    void SetUp() override {
+        spooler->queueList = {{"Q1", "Erster", "DRV.Model"}, {"Q2", "Zweiter", "DRV.Model"}};
+        spooler->defaultQueueValue = "Q1";
+        installPrintSpooler(spooler);
+        start();
+        for (const Film& f : std::initializer_list<Film>{
+                 {"Casablanca", 2, 1}, {"Alien", 2, 2}, {"Brazil", 0, 0}, {"Dune", 1, 5}}) {
+            FilmRecord film;
+            film.setText(TextField::Title, f.title);
+            film.cassetteNumber = f.cassette;
+            film.position = f.position;
+            main->document().insertFilm(film);
+        }
+        main->updateCommandStates();
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        installPrintSpooler(nullptr);
+    }
+    Lines titles() {
+        Lines out;
+        for (std::size_t i = 0; i < main->document().size(); ++i)
+            out.emplace_back(main->document().at(i).title());
+        return out;
+    }
+    Lines printedTexts() {
+        Lines out;
+        for (const PrintOp& op : spooler->lastJob().texts())
+            if (!op.text.empty()) out.push_back(op.text);
+        return out;
+    }
+    void expectFilmShown(const std::string& title) {
+        user.on(ids::kFilmDisplayDialog, [title](DialogProbe& d) {
+            EXPECT_EQ(d.text(ids::kFilmTitle), title);
+            d.press(ids::kOk);
+        });
+    }
+
+    std::shared_ptr<RecordingSpooler> spooler = std::make_shared<RecordingSpooler>();
+    const Lines titleOrder{"Alien", "Brazil", "Casablanca", "Dune"};
+};
+
+TEST_F(FilmLists, FilmListShowsAllTitlesAndTheChosenFilm) {
+    expectFilmShown("Brazil");
+    expectFilmShown("Dune");
+    user.on(ids::kFilmListDialog, [&](DialogProbe& d) {
+        EXPECT_EQ(d.title(), "Filmliste");
+        EXPECT_EQ(d.items(ids::kFilmList), titleOrder);
+        EXPECT_FALSE(d.dialog().hasControl(ids::kSort));
+        d.press(ids::kShowButton);  // nothing selected: nothing shown
+        d.select(ids::kFilmList, 1);
+        d.press(ids::kShowButton);
+        d.doubleClick(ids::kFilmList, 3);
+        EXPECT_FALSE(d.isDismissed());
+        d.key(KeyEvent::virtualKey(VirtualKey::f1));
+        d.press(ids::kEnd);
+    });
+    frame->chooseMenu(ids::kCmdFilmList);
+    ASSERT_EQ(user.helpRequests().size(), 1u);
+    EXPECT_EQ(user.helpRequests()[0].panel, 6005);
+}
+
+TEST_F(FilmLists, OccupancyListShowsCassetteOrderAndLeavesTitleOrder) {
+    expectFilmShown("Casablanca");
+    user.on(ids::kFilmListDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.title(), "Belegungsliste");
+        EXPECT_EQ(d.items(ids::kFilmList), (Lines{"Brazil", "Dune", "Casablanca", "Alien"}));
+        d.doubleClick(ids::kFilmList, 2);
+        d.press(ids::kEnd);
+    });
+    frame->chooseMenu(ids::kCmdOccupancyList);
+    EXPECT_EQ(titles(), titleOrder);
+    EXPECT_EQ(main->modifiedFlag(), 0);
+}
+
+TEST_F(FilmLists, AnEmptyCollectionOpensNoList) {
+    main->document().clearAll();
+    frame->chooseMenu(ids::kCmdFilmList);
+    frame->chooseMenu(ids::kCmdOccupancyList);
+    EXPECT_TRUE(user.shownDialogs().empty());
+}
+
+TEST_F(FilmLists, PrintDialogPrintsTheChosenKind) {
+    user.on(ids::kPrintListDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.title(), "Filmliste drucken");
+        EXPECT_EQ(d.text(ids::kPrintListPrinter), "Erster");
+        EXPECT_TRUE(d.isChecked(ids::kPrintShortList));
+        EXPECT_FALSE(d.isChecked(ids::kPrintOccupancy));
+        d.press(ids::kOk);
+    });
+    frame->chooseMenu(ids::kCmdPrintList);
+    ASSERT_EQ(spooler->jobs.size(), 1u);
+    EXPECT_EQ(printedTexts(), (Lines{"Filmliste", "Alien", "Brazil", "Casablanca", "Dune"}));
+
+    user.on(ids::kPrintListDialog, [](DialogProbe& d) {
+        d.click(ids::kPrintOccupancy);
+        d.press(ids::kOk);
+    });
+    frame->chooseMenu(ids::kCmdPrintList);
+    ASSERT_EQ(spooler->jobs.size(), 2u);
+    EXPECT_EQ(printedTexts(), (Lines{"Belegungsliste", "Brazil", "Dune", "Casablanca", "Alien"}));
+    EXPECT_EQ(spooler->lastJob().opsOf(PrintOp::Kind::LineTo).size(), 4u);
+    EXPECT_EQ(titles(), titleOrder);
+
+    user.on(ids::kPrintListDialog, [](DialogProbe& d) {
+        d.click(ids::kPrintLongList);
+        d.press(ids::kOk);
+    });
+    frame->chooseMenu(ids::kCmdPrintList);
+    ASSERT_EQ(spooler->jobs.size(), 3u);
+    const Lines texts = printedTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Filmtitel:"), 4);
+}
+
+TEST_F(FilmLists, APrinterChosenBeforeCancelStaysChosen) {
+    user.on(ids::kPrintListDialog, [](DialogProbe& d) {
+        d.press(ids::kChoosePrinterButton);
+        EXPECT_EQ(d.text(ids::kPrintListPrinter), "Zweiter");
+        d.press(ids::kCancel);
+    });
+    user.on(ids::kPrinterDialog, [](DialogProbe& d) {
+        d.select(ids::kPrinterList, 1);
+        d.press(ids::kOk);
+    });
+    frame->chooseMenu(ids::kCmdPrintList);
+    EXPECT_TRUE(spooler->jobs.empty());
+    EXPECT_EQ(main->document().printer().queueName(), "Q2");
+
+    user.on(ids::kPrintListDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.text(ids::kPrintListPrinter), "Zweiter");
+        d.press(ids::kOk);
+    });
+    frame->chooseMenu(ids::kCmdPrintList);
+    ASSERT_EQ(spooler->jobs.size(), 1u);
+    EXPECT_EQ(spooler->lastJob().params.logicalAddress, "Q2");
+}
+
+TEST_F(FilmLists, APrinterThatFailsShowsDialog55AndKeepsTitleOrder) {
+    spooler->openFails = true;
+    user.on(ids::kPrintListDialog, [](DialogProbe& d) {
+        d.click(ids::kPrintOccupancy);
+        d.press(ids::kOk);
+    });
+    user.on(ids::kPrinterFailedDialog, [](DialogProbe& d) { d.press(ids::kOk); });
+    frame->chooseMenu(ids::kCmdPrintList);
+    EXPECT_TRUE(spooler->jobs.empty());
+    EXPECT_EQ(titles(), titleOrder);
+}
+
+}  // namespace
+}  // namespace spulora::test
