@@ -2,8 +2,10 @@
 # Printing through CUPS. A CUPS daemon of our own (its folders, configuration and socket in
 # the test's folder) with two PDF printers, one of them the system's default queue. The
 # program's printer layer must offer both queues and its PDF file queue, choose the default
-# queue, and a printed film data sheet must arrive there as a completed job; a queue that
-# refuses jobs must be reported as a failed print.
+# queue, and a printed film data sheet must arrive there as a completed job. An instance of
+# a queue ("queue/instance", made with lpoptions) as the default destination prints on its
+# queue with the instance's options. A queue that refuses jobs must be reported as a failed
+# print.
 #
 # Runs the print probe (tests/tools), the printer layer without the rest of the program.
 # Needs root, as cupsd does; anywhere cupsd cannot start, the test says "skipped: ...".
@@ -75,18 +77,25 @@ PreserveJobFiles Yes
 CONF
 
 export CUPS_SERVER=$root/cups.sock
+# Client settings (lpoptions, instances) in the test's folder too, not in /etc/cups or ~.
+export CUPS_SERVERROOT=$root/etc
+export HOME=$root/home
+mkdir -p "$HOME"
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=$root/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 cupsd -f -c "$root/etc/cupsd.conf" -s "$root/etc/cups-files.conf" >"$root/log/cupsd.out" 2>&1 &
 cupsd_pid=$!
-for _ in $(seq 50); do
-    lpstat -r >/dev/null 2>&1 && break
+# lpstat -r exits with 0 also while the scheduler is not yet (or no longer) running: its
+# text tells.
+running() { LC_ALL=C lpstat -r 2>/dev/null | grep -qx "scheduler is running"; }
+for _ in $(seq 100); do
+    running && break
     kill -0 "$cupsd_pid" 2>/dev/null || break
     sleep 0.2
 done
-if ! lpstat -r >/dev/null 2>&1; then
+if ! running; then
     why=$(cat "$root/log/cupsd.out" 2>/dev/null; log_tail 2>&1)
     skip "cupsd cannot run here (user $(id -un)): ${why:-no answer on its socket}"
 fi
@@ -100,6 +109,15 @@ add_queue Anderer other.ps "Anderer Drucker"
 add_queue "$queue" printed.ps "Spulora Testdrucker"
 lpadmin -d "$queue" || fail "cannot make $queue the default"
 
+# Waits until the queue has no unfinished job; prints its completed jobs.
+completed_jobs() {
+    for _ in $(seq 150); do
+        [ -z "$(lpstat -W not-completed -o "$queue")" ] && break
+        sleep 0.2
+    done
+    lpstat -W completed -o "$queue" | tee /dev/stderr
+}
+
 echo "--- queues offered"
 list=$("$probe" list) || fail "the probe cannot list the queues"
 echo "$list"
@@ -110,12 +128,7 @@ grep -qx "default 2 $queue" <<<"$list" || fail "the default queue was not chosen
 
 echo "--- printing a data sheet on the default queue"
 "$probe" sheet || fail "printing on $queue failed"
-for _ in $(seq 150); do
-    [ -z "$(lpstat -W not-completed -o "$queue")" ] && break
-    sleep 0.2
-done
-completed=$(lpstat -W completed -o "$queue")
-echo "$completed"
+completed=$(completed_jobs)
 [ "$(grep -c "^$queue-" <<<"$completed")" = 1 ] || fail "no completed job on $queue"
 [ -s "$root/out/printed.ps" ] || fail "the printer wrote nothing"
 grep -aq '^%%Title: (Spulora)' "$root/out/printed.ps" || fail "the printed job is not ours"
@@ -129,6 +142,22 @@ for expected in "Kassetten-Nummer:" "Filmtitel:" "Metropolis" "Brigitte Helm *(M
     "Gustav Fröhlich (Freder)" "Jahr:" "1927"; do
     grep -qF -- "$expected" <<<"$text" || fail "\"$expected\" is not in the printed sheet"
 done
+
+echo "--- an instance of the queue as the default destination"
+instance="$queue/duplex"
+lpoptions -p "$instance" -o sides=two-sided-long-edge >/dev/null || fail "cannot make $instance"
+lpoptions -d "$instance" >/dev/null || fail "cannot make $instance the default"
+list=$("$probe" list) || fail "the probe cannot list the queues"
+echo "$list"
+index=$(awk -F'\t' -v q="$instance" '$2 == q { print $1 }' <<<"$list")
+[ -n "$index" ] || fail "the instance $instance is not offered"
+grep -qx "default $index $instance" <<<"$list" || fail "the instance was not chosen as default"
+"$probe" sheet || fail "printing on $instance failed"
+completed=$(completed_jobs)
+[ "$(grep -c "^$queue-" <<<"$completed")" = 2 ] || fail "the instance's job did not complete"
+# The job's attributes, as the scheduler keeps them, carry the instance's option.
+control=$(ls "$root"/spool/c* | sort | tail -n 1)
+grep -aq two-sided-long-edge "$control" || fail "the job lacks the instance's option"
 
 echo "--- a queue that refuses jobs"
 cupsreject "$queue"

@@ -1,7 +1,9 @@
 #include "app/film_list_commands.hpp"
 #include "app/main_window.hpp"
 #include "dialogs/message_dialog.hpp"
+#include "prefs/defaults_dialog.hpp"
 #include "prefs/print_settings_dialog.hpp"
+#include "prefs/toolbar_dialog.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/ids.hpp"
 
@@ -17,6 +19,15 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
     constexpr CommandHandler filmCommand = [](MainWindow& w, int id) { w.runFilmCommand(id); };
     constexpr CommandHandler printoutCommand = [](MainWindow& w, int id) {
         editPrintSettings(w.printSettings(), printSettingsFirstPage(id), &w);
+    };
+    constexpr CommandHandler defaultsCommand = [](MainWindow& w, int id) {
+        editDefaultsLists(w.defaultsLists(), defaultsFirstPage(id), &w);
+    };
+    constexpr CommandHandler toolbarCommand = [](MainWindow& w, int id) {
+        if (!editToolbarSettings(w.toolbarSettings(), toolbarFirstPage(id), &w)) return;
+        w.destroyToolbar();
+        w.buildToolbar();
+        w.updateCommandStates();
     };
     static const std::vector<Command> table{
         // "~Datei"
@@ -47,27 +58,27 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdOccupancyList, [](MainWindow& w, int) { showOccupancyList(w.document(), &w); }},
         {ids::kCmdTable, [](MainWindow& w, int) { w.openTable(); }},
         // "Da~tenbank"
-        {ids::kCmdSearch, nullptr},
-        {ids::kCmdQueryNew, nullptr},
-        {ids::kCmdQueryEdit, nullptr},
-        {ids::kCmdQueryDelete, nullptr},
-        {ids::kCmdQuery1, nullptr},
-        {ids::kCmdQuery1 + 1, nullptr},
-        {ids::kCmdQuery1 + 2, nullptr},
-        {ids::kCmdQuery4, nullptr},
+        {ids::kCmdSearch, [](MainWindow& w, int) { w.search(); }},
+        {ids::kCmdQueryNew, [](MainWindow& w, int id) { w.runQueryCommand(id); }},
+        {ids::kCmdQueryEdit, [](MainWindow& w, int id) { w.runQueryCommand(id); }},
+        {ids::kCmdQueryDelete, [](MainWindow& w, int id) { w.runQueryCommand(id); }},
+        {ids::kCmdQuery1, [](MainWindow& w, int id) { w.runQueryCommand(id); }},
+        {ids::kCmdQuery1 + 1, [](MainWindow& w, int id) { w.runQueryCommand(id); }},
+        {ids::kCmdQuery1 + 2, [](MainWindow& w, int id) { w.runQueryCommand(id); }},
+        {ids::kCmdQuery4, [](MainWindow& w, int id) { w.runQueryCommand(id); }},
         // "Ass~istenten"
         {ids::kCmdNumbering, [](MainWindow& w, int id) { w.runAssistant(id); }},
         {ids::kCmdActorAssistant, [](MainWindow& w, int id) { w.runAssistant(id); }},
         {ids::kCmdCrewAssistant, [](MainWindow& w, int id) { w.runAssistant(id); }},
         // "~Einstellungen"
-        {ids::kCmdDefaultsSound, nullptr},
-        {ids::kCmdDefaultsPicture, nullptr},
-        {ids::kCmdDefaultsCountry, nullptr},
-        {ids::kCmdToolbarFile, nullptr},
-        {ids::kCmdToolbarFile + 1, nullptr},
-        {ids::kCmdToolbarFile + 2, nullptr},
-        {ids::kCmdToolbarFile + 3, nullptr},
-        {ids::kCmdToolbarHelp, nullptr},
+        {ids::kCmdDefaultsSound, defaultsCommand},
+        {ids::kCmdDefaultsPicture, defaultsCommand},
+        {ids::kCmdDefaultsCountry, defaultsCommand},
+        {ids::kCmdToolbarFile, toolbarCommand},
+        {ids::kCmdToolbarFile + 1, toolbarCommand},
+        {ids::kCmdToolbarFile + 2, toolbarCommand},
+        {ids::kCmdToolbarFile + 3, toolbarCommand},
+        {ids::kCmdToolbarHelp, toolbarCommand},
         {ids::kCmdPrintoutFilm, printoutCommand},
         {ids::kCmdPrintoutFilmList, printoutCommand},
         {ids::kCmdPrintoutOccupancy, printoutCommand},

@@ -1,8 +1,6 @@
-#include <filesystem>
-#include <system_error>
-
 #include "app/file_names.hpp"
 #include "app/main_window.hpp"
+#include "dialogs/database_save.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "db/cp850_literal.hpp"
 #include "resources/ids.hpp"
@@ -20,16 +18,9 @@ constexpr std::string_view kFilePattern = "*.VDB";
 }  // namespace
 
 bool MainWindow::saveTo(const std::string& fileName) {
-    if (backupMode_) {
-        // A missing file or a failing copy is no reason not to save.
-        std::error_code ignored;
-        std::filesystem::copy_file(fileName, backupFileName(fileName),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-    }
     setStatusColor(window::Color::palette(7));
     setStatusText("Speichere " + displayFileName(fileName));
-    bool saved = document_.save(fileName);
-    if (!saved) MessageDialog(ids::kSaveFailedDialog, this).run();
+    bool saved = saveFilmsAs(document_, fileName, backupMode_, this);
     setStatusText("");
     return saved;
 }
@@ -40,15 +31,12 @@ bool MainWindow::saveFile() {
     return true;
 }
 
-std::optional<std::string> MainWindow::askSaveFileName() {
-    return window::runFileDialog({ids::kSaveFileDialog, window::FileDialogRequest::Kind::save,
-                                  "Datei speichern unter", "Speichern", std::string(kFilePattern)},
-                                 this);
-}
-
 bool MainWindow::askCurrentFileName() {
-    currentFileName_ = askSaveFileName().value_or("");
-    return !currentFileName_.empty();
+    currentFileName_ = askSaveFileName(this).value_or("");
+    if (currentFileName_.empty()) return false;
+    // The title shows the file that F2 writes, whatever happens to the save and the command.
+    showTitleWithFileName();
+    return true;
 }
 
 bool MainWindow::promptToSave() {
@@ -117,7 +105,7 @@ void MainWindow::save() {
 }
 
 void MainWindow::saveAs() {
-    auto name = askSaveFileName();
+    auto name = askSaveFileName(this);
     if (!name) return;
     if (saveTo(*name)) {
         modifiedFlag_ = 0;

@@ -32,16 +32,6 @@ std::string shortenedPath(std::string_view path, int limit) {
     return out;
 }
 
-std::string backupFileName(std::string_view nativeName) {
-    auto dot = nativeName.rfind('.');
-    auto slash = nativeName.rfind('/');
-    bool hasExtension = dot != std::string_view::npos && dot + 4 >= nativeName.size() &&
-                        (slash == std::string_view::npos || dot > slash);
-    std::string out(hasExtension ? nativeName.substr(0, dot) : nativeName);
-    out += ".BAK";
-    return out;
-}
-
 std::string helpFilePath(std::string_view folder) {
     std::string out(folder);
     if (!out.empty() && out.back() != '/') out += '/';

@@ -18,11 +18,6 @@ std::string displayFileName(std::string_view nativeName);
 // text; a path of at most `limit` characters, or one without a folder, stays as it is.
 std::string shortenedPath(std::string_view path, int limit);
 
-// The name of the backup copy made before saving: the name without its extension, followed
-// by ".BAK". Only an extension of at most three characters after a "." among the last four
-// characters of the file's own name counts; any other name gets ".BAK" appended.
-std::string backupFileName(std::string_view nativeName);
-
 // The help file "Spulora.HLP" in `folder`, without a doubled separator.
 std::string helpFilePath(std::string_view folder);
 

@@ -2,8 +2,8 @@
 // the main window's handling around them.
 
 #include "app/film_select_dialogs.hpp"
-#include "app/information_dialog.hpp"
 #include "app/main_window.hpp"
+#include "dialogs/information_dialog.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "db/cp850_literal.hpp"
 #include "dialogs/film_clipboard.hpp"

@@ -59,10 +59,7 @@ private:
 }  // namespace
 
 void showFilmList(FilmDocument& document, window::Window* owner) {
-    FilmSelection films;
-    films.reserve(document.size());
-    for (std::size_t i = 0; i < document.size(); ++i) films.push_back(&document.at(i));
-    runFilmList(std::move(films), {}, owner);
+    runFilmList(titleOrder(document), {}, owner);
 }
 
 void showOccupancyList(FilmDocument& document, window::Window* owner) {

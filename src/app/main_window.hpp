@@ -91,8 +91,6 @@ private:
 
     void showTitleWithFileName();
     void showPlainTitle();
-    // The save-as dialog's answer; nothing when cancelled.
-    std::optional<std::string> askSaveFileName();
     // The save-as dialog run directly on currentFileName: a cancel leaves it empty.
     bool askCurrentFileName();
     bool saveTo(const std::string& fileName);
@@ -112,6 +110,9 @@ private:
     void runFilmCommand(int id);
     // "~Tabelle": a new table window on the desktop (table_commands.cpp).
     void openTable();
+    // "~Suchen" and the query commands 17402 to 17408 (search_commands.cpp).
+    void search();
+    void runQueryCommand(int id);
     // 17501 to 17503 (assistant_commands.cpp).
     void runAssistant(int id);
     void exit();

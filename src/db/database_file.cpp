@@ -1,20 +1,14 @@
 #include "db/database_file.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
 
 #include "db/film_text_form.hpp"
+#include "db/safe_file.hpp"
 
 namespace spulora {
 namespace {
@@ -43,39 +37,6 @@ struct CopyingSink {
 template <class F>
 void forEachValueLine(LineReader& in, F&& f) {
     while (!in.atEnd() && !isTagShaped(in.peek())) f(in.next());
-}
-
-bool readWholeFile(const std::string& fileName, std::string& bytes) {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file) return false;
-    // Only a regular file is a database: a folder cannot be read, and a device or pipe
-    // (/dev/zero) could give bytes without end.
-    struct stat st {};
-    if (fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(file);
-        return false;
-    }
-    // Straight into the buffer; a file that grew meanwhile is read to its new end.
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-    bool ok = !std::ferror(file);
-    std::fclose(file);
-    return ok;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 }  // namespace
@@ -236,7 +197,7 @@ LoadResult loadSharedBytes(FilmCollection& films, std::shared_ptr<const std::str
 
 LoadResult loadDatabaseFile(FilmCollection& films, const std::string& fileName) {
     std::string bytes;
-    if (!readWholeFile(fileName, bytes)) return LoadResult::CannotOpen;
+    if (!readRegularFile(fileName, bytes)) return LoadResult::CannotOpen;
     return loadSharedBytes(films, std::make_shared<const std::string>(std::move(bytes)));
 }
 
@@ -275,59 +236,10 @@ bool writeDatabase(int fd, const FilmCollection& films) {
     return writeAll(fd, piece);
 }
 
-// Creates a new file beside the target with the default permissions (the umask applies).
-int createTemporary(const std::filesystem::path& dir, const std::filesystem::path& target,
-                    std::string& name) {
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = (dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++) + ".tmp"))
-                   .string();
-        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
 }  // namespace
 
 bool saveDatabase(const FilmCollection& films, const std::string& fileName) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    // A link keeps pointing at the database: the file it names is the one replaced.
-    fs::path target = fileName;
-    if (!target.has_filename()) return false;
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::canonical(target, ec);
-        if (!ec) target = resolved;
-    }
-    struct stat old {};
-    bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return false;
-    // A database the user may not write stays as it is, even where the folder would allow
-    // replacing it.
-    if (exists && ::access(target.c_str(), W_OK) != 0) return false;
-    fs::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-
-    std::string tmpName;
-    int fd = createTemporary(dir, target, tmpName);
-    if (fd < 0) return false;
-    // The saved file keeps the permissions of the file it replaces.
-    bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeDatabase(fd, films) &&
-              ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmpName.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmpName.c_str());
-        return false;
-    }
-    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);  // best effort: makes the rename itself durable
-        ::close(dirFd);
-    }
-    return true;
+    return replaceFile(fileName, [&](int fd) { return writeDatabase(fd, films); });
 }
 
 }  // namespace spulora

@@ -1,6 +1,7 @@
 #include "dialogs/cast_entry_dialogs.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/text_helpers.hpp"
@@ -14,7 +15,8 @@ namespace spulora {
 namespace {
 
 // Both entry dialogs: two entry fields (102, 103), for dialog 7 the lead check box, and the
-// film's lines in list 105.
+// film's lines in list 105. The criterion forms (27, 26) lack the role or profession field:
+// a field the template does not have keeps its value.
 class CastEntryDialog : public window::Dialog {
 public:
     CastEntryDialog(int templateId, window::Window* owner)
@@ -28,14 +30,16 @@ public:
 protected:
     void onInit() override {
         // Names read from a file may be longer than the field's usual limit.
-        setTextLimitFitting(*this, ids::kCastFirstField, window::kDefaultTextLimit, first);
-        setTextLimitFitting(*this, ids::kCastSecondField, window::kDefaultTextLimit, second);
-        setText(ids::kCastFirstField, first);
-        setText(ids::kCastSecondField, second);
+        for (auto [id, text] : {std::pair{ids::kCastFirstField, &first},
+                                std::pair{ids::kCastSecondField, &second}}) {
+            if (!hasControl(id)) continue;
+            setTextLimitFitting(*this, id, window::kDefaultTextLimit, *text);
+            setText(id, *text);
+        }
         if (hasControl(ids::kCastLead)) check(ids::kCastLead, lead);
         window::ListBox box = list(ids::kCastList);
         for (const auto& line : lines) box.insert(line);
-        setFocus(ids::kCastFirstField);
+        setFocus(hasControl(ids::kCastFirstField) ? ids::kCastFirstField : ids::kCastSecondField);
     }
 
     void onCommand(int id) override {
@@ -43,8 +47,8 @@ protected:
             dismiss(ids::kCancel);
             return;
         }
-        first = trimBlanks(getText(ids::kCastFirstField));
-        second = trimBlanks(getText(ids::kCastSecondField));
+        if (hasControl(ids::kCastFirstField)) first = trimBlanks(getText(ids::kCastFirstField));
+        if (hasControl(ids::kCastSecondField)) second = trimBlanks(getText(ids::kCastSecondField));
         if (hasControl(ids::kCastLead)) lead = isChecked(ids::kCastLead);
         dismiss(ids::kOk);
     }
@@ -56,8 +60,9 @@ bool validIndex(int index, std::size_t count) {
 
 }  // namespace
 
-int actorEntryDialog(ActorValues& values, const FilmRecord& film, window::Window* owner) {
-    CastEntryDialog dialog(ids::kActorEntryDialog, owner);
+int actorEntryDialog(ActorValues& values, const FilmRecord& film, window::Window* owner,
+                     int templateId) {
+    CastEntryDialog dialog(templateId, owner);
     dialog.first = values.name;
     dialog.second = values.role;
     dialog.lead = values.isLead;
@@ -67,8 +72,9 @@ int actorEntryDialog(ActorValues& values, const FilmRecord& film, window::Window
     return ids::kOk;
 }
 
-int crewEntryDialog(CrewValues& values, const FilmRecord& film, window::Window* owner) {
-    CastEntryDialog dialog(ids::kCrewEntryDialog, owner);
+int crewEntryDialog(CrewValues& values, const FilmRecord& film, window::Window* owner,
+                    int templateId) {
+    CastEntryDialog dialog(templateId, owner);
     dialog.first = values.profession;
     dialog.second = values.name;
     dialog.lines = crewLines(film);
@@ -80,25 +86,25 @@ int crewEntryDialog(CrewValues& values, const FilmRecord& film, window::Window* 
 // The entry is taken by its place in the list, not by parsing its line back: a name that
 // holds "(" or "*" would not parse to itself, and its entry could then be neither edited
 // nor deleted.
-bool editActor(FilmRecord& film, int index, window::Window* owner) {
+bool editActor(FilmRecord& film, int index, window::Window* owner, int templateId) {
     if (!validIndex(index, film.actorCount())) return false;
     auto i = static_cast<std::size_t>(index);
     ActorEntry old = film.actor(i);
     ActorValues values{String255(old.name), String255(old.role), old.isLead != 0};
     if (values.name.empty()) return false;
-    if (actorEntryDialog(values, film, owner) != ids::kOk) return false;
+    if (actorEntryDialog(values, film, owner, templateId) != ids::kOk) return false;
     film.removeActor(i);
     if (!values.name.empty()) film.addActor(values.name, values.role, values.isLead);
     return true;
 }
 
-bool editCrewMember(FilmRecord& film, int index, window::Window* owner) {
+bool editCrewMember(FilmRecord& film, int index, window::Window* owner, int templateId) {
     if (!validIndex(index, film.crewCount())) return false;
     auto i = static_cast<std::size_t>(index);
     CrewEntry old = film.crewMember(i);
     CrewValues values{String255(old.profession), String255(old.name)};
     if (values.name.empty()) return false;
-    if (crewEntryDialog(values, film, owner) != ids::kOk) return false;
+    if (crewEntryDialog(values, film, owner, templateId) != ids::kOk) return false;
     film.removeCrewMember(i);
     if (!values.name.empty()) film.addCrewMember(values.profession, values.name);
     return true;

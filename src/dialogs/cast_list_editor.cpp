@@ -22,11 +22,11 @@ enum class Cast { actors, crew };
 // (the caller then reopens it) or with "E~nde" (201).
 class CastListDialog : public window::Dialog {
 public:
-    CastListDialog(Cast cast, FilmRecord& film, window::Window* owner)
-        : window::Dialog(resources::dialogTemplate(cast == Cast::actors ? ids::kActorListDialog
-                                                                        : ids::kCrewListDialog),
-                         owner),
+    CastListDialog(Cast cast, FilmRecord& film, window::Window* owner,
+                   CastEditorTemplates templates)
+        : window::Dialog(resources::dialogTemplate(templates.list), owner),
           cast_(cast),
+          entryTemplate_(templates.entry),
           film_(film) {}
 
 protected:
@@ -68,12 +68,14 @@ private:
     bool enterNew() {
         if (cast_ == Cast::actors) {
             ActorValues values;
-            if (actorEntryDialog(values, film_, this) != ids::kOk || values.name.empty())
+            if (actorEntryDialog(values, film_, this, entryTemplate_) != ids::kOk ||
+                values.name.empty())
                 return false;
             film_.addActor(values.name, values.role, values.isLead);
         } else {
             CrewValues values;
-            if (crewEntryDialog(values, film_, this) != ids::kOk || values.name.empty())
+            if (crewEntryDialog(values, film_, this, entryTemplate_) != ids::kOk ||
+                values.name.empty())
                 return false;
             film_.addCrewMember(values.profession, values.name);
         }
@@ -83,8 +85,8 @@ private:
     // A confirmed entry dialog counts as a change, also when nothing was altered.
     bool editSelected() {
         int line = list(ids::kCastList).selected();
-        return cast_ == Cast::actors ? editActor(film_, line, this)
-                                     : editCrewMember(film_, line, this);
+        return cast_ == Cast::actors ? editActor(film_, line, this, entryTemplate_)
+                                     : editCrewMember(film_, line, this, entryTemplate_);
     }
 
     // Removes the entry of the selected line without a question.
@@ -127,22 +129,23 @@ private:
     }
 
     Cast cast_;
+    int entryTemplate_;
     FilmRecord& film_;
 };
 
-void editList(Cast cast, FilmRecord& film, window::Window* owner) {
-    while (CastListDialog(cast, film, owner).run() != ids::kEnd) {
+void editList(Cast cast, FilmRecord& film, window::Window* owner, CastEditorTemplates templates) {
+    while (CastListDialog(cast, film, owner, templates).run() != ids::kEnd) {
     }
 }
 
 }  // namespace
 
-void editActorList(FilmRecord& film, window::Window* owner) {
-    editList(Cast::actors, film, owner);
+void editActorList(FilmRecord& film, window::Window* owner, CastEditorTemplates templates) {
+    editList(Cast::actors, film, owner, templates);
 }
 
-void editCrewList(FilmRecord& film, window::Window* owner) {
-    editList(Cast::crew, film, owner);
+void editCrewList(FilmRecord& film, window::Window* owner, CastEditorTemplates templates) {
+    editList(Cast::crew, film, owner, templates);
 }
 
 }  // namespace spulora

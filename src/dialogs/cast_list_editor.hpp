@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/film_record.hpp"
+#include "resources/ids.hpp"
 #include "window/window.hpp"
 
 // The list editors "Schauspieler bearbeiten" and "Mitarbeiter bearbeiten": enter, edit,
@@ -9,7 +10,19 @@
 // until the user ends it with "E~nde". Entries without a name are never stored.
 namespace spulora {
 
-void editActorList(FilmRecord& film, window::Window* owner);
-void editCrewList(FilmRecord& film, window::Window* owner);
+// The templates of one use of an editor: the list editor and its entry dialog. The search
+// criteria use 25 with 27 and 24 with 26, whose lists offer no "E~infügen".
+struct CastEditorTemplates {
+    int list;
+    int entry;
+};
+inline constexpr CastEditorTemplates kFilmActorEditor{ids::kActorListDialog,
+                                                      ids::kActorEntryDialog};
+inline constexpr CastEditorTemplates kFilmCrewEditor{ids::kCrewListDialog, ids::kCrewEntryDialog};
+
+void editActorList(FilmRecord& film, window::Window* owner,
+                   CastEditorTemplates templates = kFilmActorEditor);
+void editCrewList(FilmRecord& film, window::Window* owner,
+                  CastEditorTemplates templates = kFilmCrewEditor);
 
 }  // namespace spulora

@@ -12,6 +12,14 @@ namespace {
 constexpr int kTitleColumn = 130;  // right of the left margin, with the cassette column
 constexpr int kGroupLines = 4;     // lines of a cassette kept together on a page
 
+template <class Film, class Collection>
+std::vector<Film*> references(Collection& films) {
+    std::vector<Film*> out;
+    out.reserve(films.size());
+    for (std::size_t i = 0; i < films.size(); ++i) out.push_back(&films.at(i));
+    return out;
+}
+
 template <class Film>
 std::vector<Film*> byCassette(std::vector<Film*> films) {
     std::stable_sort(films.begin(), films.end(), [](const Film* a, const Film* b) {
@@ -50,18 +58,20 @@ bool groupFits(PrinterDevice& device, std::span<const FilmRecord* const> films, 
 
 }  // namespace
 
+std::vector<FilmRecord*> titleOrder(FilmCollection& films) {
+    return references<FilmRecord>(films);
+}
+
+std::vector<const FilmRecord*> titleOrder(const FilmCollection& films) {
+    return references<const FilmRecord>(films);
+}
+
 std::vector<FilmRecord*> occupancyOrder(FilmCollection& films) {
-    std::vector<FilmRecord*> out;
-    out.reserve(films.size());
-    for (std::size_t i = 0; i < films.size(); ++i) out.push_back(&films.at(i));
-    return byCassette(std::move(out));
+    return byCassette(titleOrder(films));
 }
 
 std::vector<const FilmRecord*> occupancyOrder(const FilmCollection& films) {
-    std::vector<const FilmRecord*> out;
-    out.reserve(films.size());
-    for (std::size_t i = 0; i < films.size(); ++i) out.push_back(&films.at(i));
-    return byCassette(std::move(out));
+    return byCassette(titleOrder(films));
 }
 
 void printListHeading(PrinterDevice& device, std::string_view title, std::string_view subtitle) {

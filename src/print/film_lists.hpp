@@ -14,6 +14,10 @@ namespace spulora {
 
 enum class FilmListKind { shortList = 1, longList = 2, occupancy = 3 };
 
+// References to the films in collection (title) order.
+std::vector<FilmRecord*> titleOrder(FilmCollection& films);
+std::vector<const FilmRecord*> titleOrder(const FilmCollection& films);
+
 // The films ordered by cassette, then by position, both ascending; films with equal numbers
 // keep their collection (title) order. The collection itself is not touched.
 std::vector<FilmRecord*> occupancyOrder(FilmCollection& films);

@@ -61,13 +61,6 @@ ListStyle listStyle(FilmListKind kind, const PrintSettings& s) {
             {s.occupancyCassette != 0, s.occupancyRunningTime != 0}};
 }
 
-std::vector<const FilmRecord*> titleOrder(const FilmCollection& films) {
-    std::vector<const FilmRecord*> out;
-    out.reserve(films.size());
-    for (std::size_t i = 0; i < films.size(); ++i) out.push_back(&films.at(i));
-    return out;
-}
-
 }  // namespace
 
 PrintOutcome printFilmSheets(PrinterDevice& device, const std::vector<const FilmRecord*>& films,

@@ -202,12 +202,25 @@ OpenedJob QtPrintSpooler::openJob(const DeviceOpenParams& params) {
             const QByteArray file = QFile::encodeName(outputName);
             bool taken = false;
             if (written) {
+                // A destination "queue/instance" is the queue with the instance's options.
+                const std::size_t slash = queue.find('/');
+                const std::string printer = queue.substr(0, slash);
+                const std::string instance =
+                    slash == std::string::npos ? std::string() : queue.substr(slash + 1);
                 cups_option_t* options = nullptr;
                 int optionCount = 0;
+                if (cups_dest_t* dest =
+                        cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(),
+                                         instance.empty() ? nullptr : instance.c_str())) {
+                    for (int i = 0; i < dest->num_options; ++i)
+                        optionCount = cupsAddOption(dest->options[i].name, dest->options[i].value,
+                                                    optionCount, &options);
+                    cupsFreeDests(1, dest);
+                }
                 if (!media.empty())
-                    optionCount = cupsAddOption("media", media.c_str(), 0, &options);
-                const int job =
-                    cupsPrintFile(queue.c_str(), file.constData(), kJobName, optionCount, options);
+                    optionCount = cupsAddOption("media", media.c_str(), optionCount, &options);
+                const int job = cupsPrintFile(printer.c_str(), file.constData(), kJobName,
+                                              optionCount, options);
                 cupsFreeOptions(optionCount, options);
                 taken = job != 0;
                 if (!taken) lastError_ = cupsLastErrorString();

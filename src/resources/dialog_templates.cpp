@@ -19,7 +19,9 @@ const window::DialogTemplate& dialogTemplate(int id) {
                  &selectionDialogTemplates(),
                  &tableDialogTemplates(),
                  &listDialogTemplates(),
+                 &searchDialogTemplates(),
                  &assistDialogTemplates(),
+                 &prefsDialogTemplates(),
              }) {
             for (const auto& entry : *table) {
                 if (!out.emplace(entry.id, &entry).second) {

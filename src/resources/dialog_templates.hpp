@@ -17,6 +17,11 @@ const window::DialogTemplate& dialogTemplate(int id);
 window::DialogTemplate messageTemplate(int id, std::string line1, std::string line2,
                                        std::vector<window::LayoutItem> buttons);
 
+// The film entry form (template 14) under another id, title and buttons, with number fields
+// of `numberLimit` characters: the criteria forms are built on it.
+window::DialogTemplate filmEntryFormTemplate(int id, std::string title, int numberLimit,
+                                             std::vector<window::LayoutItem> buttons);
+
 // The tables.
 const std::vector<window::DialogTemplate>& messageDialogTemplates();
 const std::vector<window::DialogTemplate>& printDialogTemplates();
@@ -25,6 +30,8 @@ const std::vector<window::DialogTemplate>& mainWindowDialogTemplates();
 const std::vector<window::DialogTemplate>& selectionDialogTemplates();
 const std::vector<window::DialogTemplate>& tableDialogTemplates();
 const std::vector<window::DialogTemplate>& listDialogTemplates();
+const std::vector<window::DialogTemplate>& searchDialogTemplates();
 const std::vector<window::DialogTemplate>& assistDialogTemplates();
+const std::vector<window::DialogTemplate>& prefsDialogTemplates();
 
 }  // namespace spulora::resources

@@ -40,8 +40,11 @@ LayoutItem filmForm(Field field, Label label, LayoutItem castLists, LayoutItem r
     });
 }
 
-DialogTemplate filmEntryTemplate() {
-    auto field = [](int id) {
+}  // namespace
+
+DialogTemplate filmEntryFormTemplate(int id, std::string title, int numberLimit,
+                                     std::vector<LayoutItem> buttons) {
+    auto field = [numberLimit](int id) {
         switch (id) {
             case ids::kFilmTitle:
                 return tpl::entry(id, 50);
@@ -55,7 +58,7 @@ DialogTemplate filmEntryTemplate() {
             case ids::kFilmRecordingMode:
                 return tpl::row({tpl::dropDownList(id, 6), tpl::stretch()});
             default:  // the four number fields
-                return tpl::entry(id, 4);
+                return tpl::entry(id, numberLimit);
         }
     };
     // The labels of the entry form are never addressed.
@@ -65,12 +68,19 @@ DialogTemplate filmEntryTemplate() {
                   listWithButton(ids::kCrewButton, "Mitarbeiter", ids::kFilmCrew)});
     LayoutItem runningTime =
         tpl::row({field(ids::kFilmRunningTime), tpl::label("min"), tpl::stretch()});
-    return DialogTemplate{
-        ids::kFilmEntryDialog,
-        "Filmdaten Eingabe",
-        {filmForm(field, label, std::move(lists), std::move(runningTime))},
+    return DialogTemplate{id,
+                          std::move(title),
+                          {filmForm(field, label, std::move(lists), std::move(runningTime))},
+                          std::move(buttons)};
+}
+
+namespace {
+
+DialogTemplate filmEntryTemplate() {
+    return filmEntryFormTemplate(
+        ids::kFilmEntryDialog, "Filmdaten Eingabe", 4,
         {tpl::pushButton(ids::kOk, "~Ok", defaultButton),
-         tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton), tpl::helpButton()}};
+         tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton), tpl::helpButton()});
 }
 
 DialogTemplate filmDisplayTemplate() {

@@ -112,6 +112,28 @@ inline constexpr int kCastLead = 104;              // 7: "Hauptrolle"
 inline constexpr int kCastList = 105;              // the film's actor or crew lines
 inline constexpr int kEnterButton = 206;           // "~Eingeben"
 
+// ---- Search and stored queries ----
+inline constexpr int kSearchCriteriaDialog = 23;   // the criteria form of "~Suchen"
+inline constexpr int kCrewCriteriaDialog = 24;     // "Mitarbeiter bearbeiten" (criteria)
+inline constexpr int kActorCriteriaDialog = 25;    // "Schauspieler bearbeiten" (criteria)
+inline constexpr int kCrewCriterionDialog = 26;    // "Mitarbeiter Eingabe": name 103
+inline constexpr int kActorCriterionDialog = 27;   // "Schauspieler Eingabe": name 102, 104
+inline constexpr int kNothingFoundDialog = 30;     // "~Zurück" or "~Ende"
+inline constexpr int kSearchResultDialog = 33;     // "Suchergebnis"
+inline constexpr int kQuerySlotDialog = 39;        // "Auswahl der Abfrage": radios 100 to 103
+inline constexpr int kQueryCriteriaDialog = 40;    // "Abfrage Eingabe"
+inline constexpr int kQueryNothingFoundDialog = 43;
+inline constexpr int kDetailsDialog = 51;          // "Details"
+inline constexpr int kSearchButton = 211;          // 23: "~Suchen"
+inline constexpr int kInfoButton = 213;            // 33: "~Info"
+inline constexpr int kSaveButton = 221;            // 33: "S~peichern"
+inline constexpr int kDetailsButton = 223;         // 33: "~Details"
+inline constexpr int kQuerySlot1 = 100;            // 39: "Abfrage 1", to kQuerySlot1 + 3
+inline constexpr int kDetailsCriteria = 101;       // 51: "Suchkriterien:"
+inline constexpr int kDetailsFilms = 103;          // 51: "Gefundene Filme:"
+inline constexpr int kDetailsCount = 104;          // 51: number of films shown
+inline constexpr int kDetailsMultiple = 105;       // 51: "Mehrfachselektion"
+
 // File dialogs go through the modal runner like dialogs; test scripts answer them by these
 // ids. They are no templates, so they lie outside the template range.
 inline constexpr int kOpenFileDialog = 65001;  // "Datei öffnen"
@@ -142,6 +164,16 @@ inline constexpr int kPrintShortList = 101;    // 19: "kurze Filmliste drucken"
 inline constexpr int kPrintLongList = 102;     // 19: "lange Filmliste drucken"
 inline constexpr int kPrintOccupancy = 103;    // 19: "Belegungsliste drucken"
 inline constexpr int kPrintListPrinter = 105;  // 19: name of the chosen printer
+
+// ---- Preferences: default value lists and toolbar buttons ----
+inline constexpr int kDefaultsPage = 4;           // a page of 600: list 101, 206, 205, 204
+inline constexpr int kDefaultEntryDialog = 36;    // "Vorgaben - Eingabe": entry 101
+inline constexpr int kToolbarPage = 48;           // a page of 601: list 101, multiple selection
+inline constexpr int kDefaultsDialog = 600;       // "Vorgaben bearbeiten"
+inline constexpr int kToolbarDialog = 601;        // "Symbolleiste bearbeiten"
+inline constexpr int kPrefsNotebook = 100;        // 600, 601
+inline constexpr int kPrefsList = 101;            // 4, 48
+inline constexpr int kDefaultEntryField = 101;    // 36
 
 // ---- Resources ----
 inline constexpr int kMainWindowResource = 5000;   // menu, accelerators, icon, help table

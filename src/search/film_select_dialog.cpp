@@ -97,9 +97,10 @@ bool FilmSelectDialog::isEntry(int index) const {
 }
 
 void FilmSelectDialog::fillList() {
-    auto lines = list(ids::kFilmList);
-    lines.clear();
-    for (const FilmRecord* film : films_) lines.insert(film->title());
+    std::vector<std::string_view> titles;
+    titles.reserve(films_.size());
+    for (const FilmRecord* film : films_) titles.push_back(film->title());
+    list(ids::kFilmList).setItems(titles);
 }
 
 }  // namespace spulora

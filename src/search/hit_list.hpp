@@ -31,4 +31,8 @@ private:
     std::size_t capacity_;
 };
 
+// The films of the first list that also occur in every further list, in the order of the
+// first; empty for no lists. Linear in the total length of the lists.
+std::vector<const FilmRecord*> intersectHitLists(const std::vector<const HitList*>& lists);
+
 }  // namespace spulora

@@ -805,6 +805,34 @@ void ListBox::clear() {
     }
 }
 
+void ListBox::setItems(const std::vector<std::string_view>& lines) {
+    auto& impl = detail::DialogAccess::impl(*dialog_);
+    auto t = targetOf(impl, id_);
+    Quiet quiet(impl);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (std::string_view line : lines) texts.push_back(toQt(line));
+    if (t.list) {
+        t.list->clear();
+        t.list->addItems(texts);
+    } else {
+        clear();
+        int current = t.combo->currentIndex();
+        t.combo->addItems(texts);
+        if (current < 0) t.combo->setCurrentIndex(-1);
+    }
+}
+
+void ListBox::setMultipleSelection(bool on) {
+    auto& impl = detail::DialogAccess::impl(*dialog_);
+    auto t = targetOf(impl, id_);
+    if (!t.list) impl.fault(id_, "selection mode of a drop-down list");
+    Quiet quiet(impl);
+    if (!on) t.list->clearSelection();
+    t.list->setSelectionMode(on ? QAbstractItemView::MultiSelection
+                                : QAbstractItemView::SingleSelection);
+}
+
 void ListBox::select(int index, bool on) {
     auto& impl = detail::DialogAccess::impl(*dialog_);
     auto t = targetOf(impl, id_);

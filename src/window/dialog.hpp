@@ -50,9 +50,14 @@ public:
     std::string itemText(int index) const;
     void remove(int index);
     void clear();
+    // Replaces every line at once: one insertion for the whole list, however long.
+    void setItems(const std::vector<std::string_view>& lines);
     // In a single-selection list selecting a line deselects the others.
     void select(int index, bool on = true);
     void deselectAll();
+    // List boxes only: several lines may be selected (on; the selection stays), or one (off;
+    // every line is deselected).
+    void setMultipleSelection(bool on);
     int selected() const;  // the first selected line, or -1
     std::vector<int> selectedIndices() const;
     void setTop(int index);  // scrolls so that line `index` is the first visible one

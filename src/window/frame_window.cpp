@@ -50,6 +50,21 @@ protected:
     }
 };
 
+// Calls back for the events it watches on a widget; the widget handles them as usual.
+class EventWatcher final : public QObject {
+public:
+    EventWatcher(std::set<QEvent::Type> types, std::function<void()> seen)
+        : types_(std::move(types)), seen_(std::move(seen)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (types_.count(event->type()) > 0) seen_();
+        return false;
+    }
+
+private:
+    std::set<QEvent::Type> types_;
+    std::function<void()> seen_;
+};
+
 class KeyFilter final : public QObject {
 public:
     explicit KeyFilter(FrameWindow::Impl& impl) : impl_(impl) {}
@@ -90,6 +105,8 @@ struct FrameWindow::Impl {
     std::function<void(int, bool)> toolHook;
     std::map<int, int> menuHelp;
     std::unique_ptr<KeyFilter> keyFilter;
+    std::unique_ptr<EventWatcher> barWatcher;
+    bool barHintShown = false;  // a menu title's hint stands in the status line
     std::vector<std::unique_ptr<ChildWindow>> children;
     std::vector<std::unique_ptr<ChildWindow>> closedChildren;  // until their widgets are gone
     bool closing = false;
@@ -146,14 +163,36 @@ void FrameWindow::Impl::connectMenuHints() {
         if (hints.count(id) > 0) self->showStatusHint(id);
     };
     QObject::disconnect(bar, &QMenuBar::hovered, nullptr, nullptr);
-    QObject::connect(bar, &QMenuBar::hovered, widget, hover);
+    QObject::connect(bar, &QMenuBar::hovered, widget, [this, hover](QAction* action) {
+        hover(action);
+        barHintShown = true;
+    });
+    // The bar tells when a title is highlighted, not when the pointer leaves it: after the
+    // bar has handled a move or the leaving, no title highlighted and no menu open means
+    // the empty hint.
+    if (!barWatcher) {
+        barWatcher = std::make_unique<EventWatcher>(
+            std::set<QEvent::Type>{QEvent::MouseMove, QEvent::Leave}, [this] {
+                if (!barHintShown) return;
+                QTimer::singleShot(0, widget, [this] {
+                    QMenuBar* bar = widget->menuBar();
+                    if (!barHintShown || bar->activeAction() != nullptr ||
+                        QApplication::activePopupWidget() != nullptr)
+                        return;
+                    barHintShown = false;
+                    self->showStatusHint(ids::kNoMenuHint);
+                });
+            });
+        bar->installEventFilter(barWatcher.get());
+    }
     for (QMenu* menu : bar->findChildren<QMenu*>()) {
         QObject::connect(menu, &QMenu::hovered, widget, hover);
         QObject::connect(menu, &QMenu::aboutToHide, widget, [this] {
             // When the last menu has closed, the empty hint returns.
             QTimer::singleShot(0, widget, [this] {
-                if (QApplication::activePopupWidget() == nullptr)
-                    self->showStatusHint(ids::kNoMenuHint);
+                if (QApplication::activePopupWidget() != nullptr) return;
+                barHintShown = false;
+                self->showStatusHint(ids::kNoMenuHint);
             });
         });
     }

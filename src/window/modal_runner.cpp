@@ -1,6 +1,7 @@
 #include "window/modal_runner.hpp"
 
 #include <QCursor>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -49,7 +50,9 @@ public:
         if (!request.buttonText.empty()) {
             dialog.setLabelText(QFileDialog::Accept, toQt(request.buttonText));
         }
-        QString initial = QString::fromStdString(request.initialName);
+        // File names are bytes: they pass through QString in the local 8-bit file-name
+        // encoding, as Qt's own file calls and names from the command line do.
+        QString initial = QFile::decodeName(QByteArray::fromStdString(request.initialName));
         QFileInfo info(initial);
         if (initial.contains(u'/')) {
             dialog.setDirectory(info.absolutePath());
@@ -68,7 +71,7 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::nullopt;
         }
-        return dialog.selectedFiles().front().toStdString();
+        return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
     }
 
     int runPopupMenu(const Menu& menu, Window* owner) override {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -113,6 +114,26 @@ void FrameProbe::closeMenus() {
         QApplication::activePopupWidget()->close();
         settle();
     }
+    settle();
+}
+
+void FrameProbe::pointAtMenuTitle(int id) {
+    QMenuBar* bar = mainOf(*frame_)->menuBar();
+    QPoint at(bar->width() - 2, bar->height() / 2);
+    if (id != 0) {
+        QAction* action = requiredAction(*frame_, id);
+        if (action == nullptr) return;
+        at = bar->actionGeometry(action).center();
+    }
+    QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    settle();
+}
+
+void FrameProbe::pointerLeavesMenuBar() {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(mainOf(*frame_)->menuBar(), &leave);
     settle();
 }
 

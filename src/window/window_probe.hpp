@@ -23,6 +23,10 @@ public:
     // Opens the menus down to the item and highlights it, as moving the mouse there does.
     void highlightMenu(int id);
     void closeMenus();
+    // Moves the mouse pointer over a menu title without clicking (0: over the bar behind
+    // the last title), or out of the menu bar.
+    void pointAtMenuTitle(int id);
+    void pointerLeavesMenuBar();
     bool isMenuOpen() const;
     bool hasMenuItem(int id) const;
     bool isMenuEnabled(int id) const;

@@ -1,5 +1,7 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -78,7 +80,8 @@ TEST_F(FileCommands, NewUntitledAnswerYesCancelledSaveAsKeepsTheChanges) {
     EXPECT_EQ(main->currentFileName(), "");
 }
 
-TEST_F(FileCommands, NewUntitledAnswerYesFailingSaveKeepsTheChosenNameButNotTheTitle) {
+// The title shows the file that F2 would write, also when the save failed.
+TEST_F(FileCommands, NewUntitledAnswerYesFailingSaveKeepsAndShowsTheChosenName) {
     start();
     enterFilm("Alien");
     std::string chosen = dir.file("fehlt/NEU.VDB");
@@ -89,7 +92,21 @@ TEST_F(FileCommands, NewUntitledAnswerYesFailingSaveKeepsTheChosenNameButNotTheT
     EXPECT_EQ(main->document().size(), 1u);
     EXPECT_EQ(main->modifiedFlag(), 1);
     EXPECT_EQ(main->currentFileName(), chosen);
-    EXPECT_EQ(main->title(), "Spulora");
+    EXPECT_EQ(main->title(), "Spulora - [/.../NEU.VDB]");
+}
+
+TEST_F(FileCommands, OpenUntitledAnswerYesSavesThenCancelledOpenShowsTheSavedFile) {
+    start();
+    enterFilm("Alien");
+    std::string chosen = dir.file("NEU.VDB");
+    answerPrompt(ids::kYes);
+    chooseSaveName(chosen);
+    user.onFileDialog(ids::kOpenFileDialog, [](FileDialogProbe& f) { f.cancel(); });
+    frame->chooseMenu(ids::kCmdOpen);
+    EXPECT_EQ(main->currentFileName(), chosen);
+    EXPECT_EQ(main->title(), "Spulora - [/.../NEU.VDB]");
+    EXPECT_EQ(main->modifiedFlag(), 0);
+    EXPECT_EQ(main->document().size(), 1u);
 }
 
 TEST_F(FileCommands, NewUntitledAnswerYesSavesUnderTheChosenNameThenEmpties) {
@@ -191,6 +208,23 @@ TEST_F(FileCommands, OpenOfAFileThatCannotBeLoadedLeavesAnEmptyUntitledDocument)
     EXPECT_EQ(main->title(), "Spulora");
     EXPECT_FALSE(filmCommandsEnabled());
     EXPECT_FALSE(frame->isMenuEnabled(ids::kCmdSave));
+}
+
+TEST_F(FileCommands, OpenOfANamedPipeIsRefusedWithoutWaiting) {
+    start();
+    const std::string pipe = dir.file("ROHR.VDB");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    user.onFileDialog(ids::kOpenFileDialog, [&](FileDialogProbe& f) { f.choose(pipe); });
+    bool refused = false;
+    user.on(ids::kLoadFailedDialog, [&](DialogProbe& d) {
+        refused = true;
+        d.press(ids::kOk);
+    });
+    ::alarm(60);  // waiting for a writer would never end: end the test instead
+    frame->chooseMenu(ids::kCmdOpen);
+    ::alarm(0);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(main->currentFileName(), "");
 }
 
 TEST_F(FileCommands, SaveOfAnUntitledDocumentIsSaveAs) {

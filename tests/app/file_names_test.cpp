@@ -30,22 +30,6 @@ TEST(ShortenedPath, KeepsPathsUpToTheLimitAndShortensLongerOnes) {
     }
 }
 
-TEST(BackupFileName, ReplacesOnlyAShortExtensionOfTheFileItself) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"FILME.VDB", "FILME.BAK"},
-        {"/home/eva/FILME.VDB", "/home/eva/FILME.BAK"},
-        {"SAMMLUNG.DATEN", "SAMMLUNG.DATEN.BAK"},
-        {"/data/filme.vdb", "/data/filme.BAK"},
-        {"FILME.DB", "FILME.BAK"},
-        {"FILME.", "FILME.BAK"},
-        {"FILME", "FILME.BAK"},
-        // A dot in the folder name is no extension of the file.
-        {"/video/a.b/XY", "/video/a.b/XY.BAK"},
-        {"/video/archiv.d/F", "/video/archiv.d/F.BAK"},
-    };
-    for (const auto& [name, expected] : cases) EXPECT_EQ(backupFileName(name), expected) << name;
-}
-
 TEST(DisplayFileName, ShowsWhatCodePage850CanHoldAndMarksTheRest) {
     EXPECT_EQ(displayFileName("/home/eva/FILME.VDB"), "/home/eva/FILME.VDB");
     EXPECT_EQ(displayFileName("/home/j\xC3\xBCrgen/Kr\xC3\xB6te.VDB"),

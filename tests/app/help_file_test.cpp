@@ -130,6 +130,10 @@ TEST(HelpFile, TheShippedFileHoldsThePanelsTheProgramAsksFor) {
     for (int id : {6011, 6061, 6402, 6403, 6404, 6405, 6406, 6407}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
+    // Searching and the stored queries.
+    for (int id : {6023, 6024, 6025, 6026, 6027, 6030, 6033, 6039, 6043, 6051}) {
+        EXPECT_NE(file.find(id), nullptr) << "panel " << id;
+    }
     // The printing dialogs and the pages of the print settings notebook.
     for (int id : {6050, 6056, 6057, 6603, 7000}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
@@ -144,6 +148,10 @@ TEST(HelpFile, TheShippedFileHoldsThePanelsTheProgramAsksFor) {
     }
     // The assistants' dialogs and the name notebook's page.
     for (int id : {6016, 6017, 6018, 6020, 6021, 6049, 6054, 6602}) {
+        EXPECT_NE(file.find(id), nullptr) << "panel " << id;
+    }
+    // The default value lists and the toolbar settings, with their notebook pages.
+    for (int id : {6600, 6004, 6036, 6601, 6048}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
     for (const auto& panel : file.panels) {

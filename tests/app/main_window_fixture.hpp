@@ -14,11 +14,16 @@
 #include "window/window_probe.hpp"
 
 // A main window set up as the program sets it up, shown on the offscreen screen, with a
-// scripted user and a folder of its own.
+// scripted user and a folder of its own, which is the current folder while the test runs (the
+// settings file lives there).
 namespace spulora::test {
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    MainWindowTest() : previousFolder_(std::filesystem::current_path()) {
+        std::filesystem::current_path(dir.path());
+    }
+    ~MainWindowTest() override { std::filesystem::current_path(previousFolder_); }
     void TearDown() override { user.expectAllShown(); }
 
     void start(std::vector<std::string> arguments = {}) {
@@ -76,6 +81,9 @@ protected:
     window::ScriptedUser user;
     std::unique_ptr<MainWindow> main;
     std::unique_ptr<window::FrameProbe> frame;
+
+private:
+    std::filesystem::path previousFolder_;
 };
 
 }  // namespace spulora::test

@@ -175,6 +175,8 @@ TEST_F(MainWindowMenu, AcceleratorsActBeforeTheMnemonicsOfTheMenuBar) {
         if (c == 'i') user.on(ids::kInformationDialog, [](DialogProbe& d) { d.press(ids::kOk); });
         if (c == 'b' || c == 'f')
             user.on(ids::kFilmListDialog, [](DialogProbe& d) { d.press(ids::kEnd); });
+        if (c == 's')
+            user.on(ids::kSearchCriteriaDialog, [](DialogProbe& d) { d.press(ids::kCancel); });
         frame->key(KeyEvent::charKey(c, alt));
         EXPECT_FALSE(frame->isMenuOpen()) << "Alt+" << c;
     }

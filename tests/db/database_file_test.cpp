@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -138,6 +141,17 @@ TEST(DatabaseFile, FilmsComeBackAsSaved) {
     EXPECT_EQ(cases[5].film.actor(0).role, std::string(255 - 5 - 241, 'R'));
     EXPECT_EQ(cases[3].film.listEntry(ListField::Categories, 0).size(), 254u);
     EXPECT_EQ(cases[4].film.listEntry(ListField::Pictures, 0), std::string(253, 'p'));
+}
+
+// A named pipe is no database: it is refused at once instead of waiting for a writer.
+TEST(DatabaseFile, NamedPipeIsRefusedWithoutWaiting) {
+    TempDir dir;
+    const std::string pipe = dir.file("pipe.VDB");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ::alarm(60);  // a wait for a writer would never end: end the test instead
+    FilmCollection films;
+    EXPECT_EQ(loadDatabaseFile(films, pipe), LoadResult::CannotOpen);
+    ::alarm(0);
 }
 
 TEST(DatabaseFile, UnknownHeaderEmptiesTheCollection) {

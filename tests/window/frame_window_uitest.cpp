@@ -134,6 +134,28 @@ TEST(FrameWindow, StatusLineShowsTheHintOfTheHighlightedMenuItem) {
     EXPECT_TRUE(frame.statusColor().isDefault);
 }
 
+TEST(FrameWindow, HintOfAMenuTitleGoesWhenThePointerMovesOff) {
+    TestFrame frame;
+    frame.setStatusHints({{ids::kNoMenuHint, ""},
+                          {ids::kFileMenu, "Dateiverwaltung (Neu,Laden,Speichern)"},
+                          {ids::kEditMenu, "Kommandos um einzelne Filme zu bearbeiten"}});
+    FrameProbe probe(frame);
+    probe.pointAtMenuTitle(ids::kEditMenu);
+    EXPECT_EQ(probe.statusText(), "Kommandos um einzelne Filme zu bearbeiten");
+    probe.pointAtMenuTitle(ids::kFileMenu);
+    EXPECT_EQ(probe.statusText(), "Dateiverwaltung (Neu,Laden,Speichern)");
+    probe.pointAtMenuTitle(0);
+    EXPECT_EQ(probe.statusText(), "");
+    probe.pointAtMenuTitle(ids::kEditMenu);
+    probe.pointerLeavesMenuBar();
+    EXPECT_EQ(probe.statusText(), "");
+    // Other texts of the status line stay when the pointer merely crosses the bar.
+    frame.setStatusText("Speichern ...");
+    probe.pointAtMenuTitle(0);
+    probe.pointerLeavesMenuBar();
+    EXPECT_EQ(probe.statusText(), "Speichern ...");
+}
+
 TEST(FrameWindow, ToolButtonsSitWhereTheyArePutAndReportPressAndRelease) {
     TestFrame frame;
     std::vector<std::pair<int, bool>> hook;

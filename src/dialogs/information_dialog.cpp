@@ -1,4 +1,4 @@
-#include "app/information_dialog.hpp"
+#include "dialogs/information_dialog.hpp"
 
 #include <string>
 

@@ -1,0 +1,97 @@
+#include "search/criteria_dialog.hpp"
+
+#include <array>
+#include <utility>
+
+#include "db/text_helpers.hpp"
+#include "dialogs/cast_entry_dialogs.hpp"
+#include "dialogs/cast_list_editor.hpp"
+#include "dialogs/film_entry_dialog.hpp"
+#include "dialogs/film_form.hpp"
+#include "resources/ids.hpp"
+
+namespace spulora {
+namespace {
+
+constexpr int kNumberCriterionLimit = 9;
+constexpr CastEditorTemplates kActorCriteriaEditor{ids::kActorCriteriaDialog,
+                                                   ids::kActorCriterionDialog};
+constexpr CastEditorTemplates kCrewCriteriaEditor{ids::kCrewCriteriaDialog,
+                                                  ids::kCrewCriterionDialog};
+
+class CriteriaDialog : public FilmEntryDialog {
+public:
+    CriteriaDialog(SearchCriteria& working, const DefaultsLists& suggestions, int templateId,
+                   window::Window* owner)
+        : FilmEntryDialog(working, suggestions, owner, templateId), working_(working) {}
+
+protected:
+    void onInit() override {
+        FilmEntryDialog::onInit();
+        for (auto [id, text] : numberTexts()) {
+            setTextLimitFitting(*this, id, kNumberCriterionLimit, *text);
+            setText(id, *text);
+        }
+    }
+
+    void onCommand(int id) override {
+        switch (id) {
+            case ids::kSearchButton:
+            case ids::kOk:
+                readFilmTextFields(*this, working_);
+                for (auto [field, text] : numberTexts()) *text = trimBlanks(getText(field));
+                dismiss(id);
+                return;
+            case ids::kActorsButton:
+                editActorList(working_, this, kActorCriteriaEditor);
+                fillActorList(*this, ids::kFilmActors, working_);
+                return;
+            case ids::kCrewButton:
+                editCrewList(working_, this, kCrewCriteriaEditor);
+                fillCrewList(*this, ids::kFilmCrew, working_);
+                return;
+            default:
+                dismiss(ids::kCancel);
+        }
+    }
+
+    void onDoubleClick(int controlId) override {
+        if (controlId == ids::kFilmActors) {
+            editActor(working_, list(ids::kFilmActors).selected(), this,
+                      kActorCriteriaEditor.entry);
+            fillActorList(*this, ids::kFilmActors, working_);
+        } else if (controlId == ids::kFilmCrew) {
+            editCrewMember(working_, list(ids::kFilmCrew).selected(), this,
+                           kCrewCriteriaEditor.entry);
+            fillCrewList(*this, ids::kFilmCrew, working_);
+        }
+    }
+
+private:
+    std::array<std::pair<int, String255*>, 4> numberTexts() {
+        return {{{ids::kFilmCassetteNumber, &working_.cassetteNumberText},
+                 {ids::kFilmPosition, &working_.positionText},
+                 {ids::kFilmYear, &working_.yearText},
+                 {ids::kFilmRunningTime, &working_.runningTimeText}}};
+    }
+
+    SearchCriteria& working_;
+};
+
+}  // namespace
+
+bool runCriteriaDialog(SearchCriteria& criteria, const DefaultsLists& suggestions, int templateId,
+                       window::Window* owner) {
+    SearchCriteria working;
+    working.assign(criteria);
+    int confirm = templateId == ids::kSearchCriteriaDialog ? ids::kSearchButton : ids::kOk;
+    if (CriteriaDialog(working, suggestions, templateId, owner).run() == confirm) {
+        criteria.assign(working);
+        return true;
+    }
+    criteria.resetHits();
+    criteria.FilmRecord::clear();
+    return false;
+}
+
+}  // namespace spulora

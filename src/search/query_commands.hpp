@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "db/film_collection.hpp"
+#include "prefs/defaults_list.hpp"
+#include "search/query_definition.hpp"
+#include "window/window.hpp"
+
+// The stored queries: four slots, each empty or holding a query that is never empty.
+namespace spulora {
+
+using QuerySlots = std::array<std::shared_ptr<QueryDefinition>, kQuerySlotCount>;
+
+enum class QuerySlotPurpose { create, edit, remove };
+
+// Dialog 39 "Auswahl der Abfrage" titled for the purpose: for a new query the used slots are
+// disabled and the first empty one is checked, otherwise the empty slots are disabled and the
+// first used one is checked. The chosen slot 1 to 4; 0 when cancelled or none was checked.
+int chooseQuerySlot(const QuerySlots& slots, QuerySlotPurpose purpose, window::Window* owner);
+
+// The criteria form 40 "Abfrage Eingabe" on a copy of the query's criteria. On "~OK" the query
+// receives them (its name stays) and the result is true; otherwise the result is false and
+// the caller discards the query.
+bool editQuery(QueryDefinition& query, const DefaultsLists& suggestions, window::Window* owner);
+
+// "~Neu", "~Bearbeiten", "~Löschen": choose a slot, then fill it with a new query, replace
+// its query with an edited copy, or empty it. A cancelled or emptied edit changes nothing.
+void newQuery(QuerySlots& slots, const DefaultsLists& suggestions, window::Window* owner);
+void changeQuery(QuerySlots& slots, const DefaultsLists& suggestions, window::Window* owner);
+void deleteQuery(QuerySlots& slots, window::Window* owner);
+
+// "Abfrage n": searches the films with a copy of the query and shows the result dialog
+// without "~Zurück", or message 43 when nothing matched.
+void runQuery(const FilmCollection& films, bool backupMode, const QueryDefinition& query,
+              window::Window* owner);
+
+}  // namespace spulora
