@@ -26,6 +26,8 @@ FilmRecord* addFilm(FilmCollection& films, const std::string& title, std::vector
     return films.insertFilm(film);
 }
 
+using Lines = std::vector<std::string>;
+
 std::vector<std::string> names(const NameIndex& index, int letter) {
     std::vector<std::string> out;
     for (const NameEntry& e : index.bucket(letter)) out.push_back(e.name);
@@ -86,6 +88,22 @@ TEST(NameIndex, ActorsGroupedByTheInitialOfTheSurname) {
     // Supporting roles are not taken with the lead-role filter.
     EXPECT_TRUE(names(index, 13).empty());
     EXPECT_EQ(index.nameCount(), 9u);
+}
+
+TEST(NameIndex, OddNamesAreAllListed) {
+    FilmCollection films;
+    addFilm(films, "A",
+            {{"   ", true}, {"X", true}, {"007", true}, {"?!", true}, {"Jr.", true},
+             {"Ümit Ünal"_cp, true}, {"Ana Ça"_cp, true}});
+    NameIndex index;
+    buildActorIndex(index, std::nullopt, RoleFilter::allRoles, films);
+    EXPECT_EQ(index.nameCount(), 7u);
+    EXPECT_EQ(names(index, 23), Lines{"X"});
+    EXPECT_EQ(names(index, 20), Lines{"Ümit Ünal"_cp});
+    EXPECT_EQ(index.bucket(Z).size(), 5u);
+    NameIndex::Place p = index.rename(Z, 0, "X");  // merges into the one-letter name
+    EXPECT_EQ(p.letter, 23);
+    EXPECT_EQ(index.nameCount(), 6u);
 }
 
 TEST(NameIndex, RoleFilterAndInitialLetter) {
