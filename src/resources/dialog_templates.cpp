@@ -18,6 +18,7 @@ const window::DialogTemplate& dialogTemplate(int id) {
                  &mainWindowDialogTemplates(),
                  &selectionDialogTemplates(),
                  &tableDialogTemplates(),
+                 &tableSettingsDialogTemplates(),
              }) {
             for (const auto& entry : *table) {
                 if (!out.emplace(entry.id, &entry).second) {

@@ -24,5 +24,6 @@ const std::vector<window::DialogTemplate>& filmDialogTemplates();
 const std::vector<window::DialogTemplate>& mainWindowDialogTemplates();
 const std::vector<window::DialogTemplate>& selectionDialogTemplates();
 const std::vector<window::DialogTemplate>& tableDialogTemplates();
+const std::vector<window::DialogTemplate>& tableSettingsDialogTemplates();
 
 }  // namespace spulora::resources

@@ -118,6 +118,25 @@ inline constexpr int kPrinterList = 100;               // 1000: the queues
 inline constexpr int kJobPropertiesButton = 220;       // 1000: "~Einstellungen"
 inline constexpr int kChoosePrinterButton = 18226;     // 19, 802: "~Drucker"
 
+// ---- Table settings notebook and table print ----
+inline constexpr int kTableSettingsDialog = 604;      // "Einstellungen Tabelle" (notebook)
+inline constexpr int kTableSettingsNotebook = 100;    // 604
+inline constexpr int kTableFilterPage = 850;          // a filter page of 604
+inline constexpr int kTableColumnsPage = 851;         // page "~Spalten": check boxes 100 to 110
+inline constexpr int kTableSortPage = 852;            // page "S~ortieren": radio buttons 100 to 108
+inline constexpr int kTableFilterPageText = 101;      // 850: "Suchbegriff:"
+inline constexpr int kTableFilterPageCase = 102;      // 850: "Groß- und Kleinschreibung beachten"
+inline constexpr int kTableFilterPageInclude = 103;   // 850: "Filme einschließen"
+inline constexpr int kTableFilterPageExclude = 104;   // 850: "Filme ausschließen"
+inline constexpr int kTablePrintDialog = 802;         // "Tabelle drucken"
+inline constexpr int kTablePrintPrinter = 101;        // 802: the chosen queue's label
+inline constexpr int kTablePrintRange = 102;          // 802: group "Bereich"
+inline constexpr int kTablePrintAll = 103;            // 802: "Alles"
+inline constexpr int kTablePrintPages = 104;          // 802: "Seite"
+inline constexpr int kTablePrintFirstPage = 106;      // 802: spin button after "von"
+inline constexpr int kTablePrintLastPage = 108;       // 802: spin button after "bis"
+inline constexpr int kTablePrintCopies = 110;         // 802: "Exemplare:"
+
 // ---- Resources ----
 inline constexpr int kMainWindowResource = 5000;   // menu, accelerators, icon, help table
 inline constexpr int kTableWindowResource = 5001;  // table window icon

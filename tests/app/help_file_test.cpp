@@ -138,6 +138,10 @@ TEST(HelpFile, TheShippedFileHoldsThePanelsTheProgramAsksFor) {
     for (int id : {5001, 6800, 6801, 19005, 19010, 19020, 19200, 19400, 19500}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
+    // The table settings notebook with its pages and the table print dialog.
+    for (int id : {6604, 6850, 6851, 6852, 6802}) {
+        EXPECT_NE(file.find(id), nullptr) << "panel " << id;
+    }
     for (const auto& panel : file.panels) {
         for (const auto& block : panel.blocks) {
             for (const auto& span : block.spans) {
