@@ -14,7 +14,7 @@ const std::vector<DialogTemplate>& tableSettingsDialogTemplates() {
         out.push_back(DialogTemplate{
             ids::kTableSettingsDialog,
             "Einstellungen Tabelle",
-            {tpl::notebook(ids::kTableSettingsNotebook, 64, 16)},
+            {tpl::notebook(ids::kTableSettingsNotebook, 84, 16)},
             {tpl::pushButton(ids::kOk, "~Ok", defaultButton),
              tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton), tpl::helpButton()}});
 
@@ -24,8 +24,9 @@ const std::vector<DialogTemplate>& tableSettingsDialogTemplates() {
             "Bildformat",      "SP/LP",           "Land",        "Jahr",      "Laufzeit"};
         std::vector<LayoutItem> rows;
         for (int i = 0; i < 6; ++i) {
-            std::vector<LayoutItem> cells{tpl::checkBox(100 + i, columns[i])};
-            if (i + 6 < 11) cells.push_back(tpl::checkBox(106 + i, columns[i + 6]));
+            std::vector<LayoutItem> cells{tpl::checkBox(ids::kFirstColumnFlag + i, columns[i])};
+            if (i + 6 < 11)
+                cells.push_back(tpl::checkBox(ids::kFirstColumnFlag + 6 + i, columns[i + 6]));
             rows.push_back(tpl::row(std::move(cells)));
         }
         out.push_back(DialogTemplate{ids::kTableColumnsPage,
@@ -53,11 +54,11 @@ const std::vector<DialogTemplate>& tableSettingsDialogTemplates() {
         out.push_back(DialogTemplate{
             ids::kTableFilterPage,
             "",
-            {tpl::row({tpl::label("Suchbegriff:"), tpl::entry(ids::kTableFilterPageText, 40)}),
-             tpl::checkBox(ids::kTableFilterPageCase, "Groß- und Kleinschreibung beachten"_cp),
+            {tpl::row({tpl::label("Suchbegriff:"), tpl::entry(ids::kFilterText, 40)}),
+             tpl::checkBox(ids::kFilterCaseSensitive, "Groß- und Kleinschreibung beachten"_cp),
              tpl::group(0, "Verwendung",
-                        {tpl::radioButton(ids::kTableFilterPageInclude, "Filme einschließen"_cp),
-                         tpl::radioButton(ids::kTableFilterPageExclude, "Filme ausschließen"_cp)}),
+                        {tpl::radioButton(ids::kFilterInclude, "Filme einschließen"_cp),
+                         tpl::radioButton(ids::kFilterExclude, "Filme ausschließen"_cp)}),
              tpl::stretch()},
             {}});
 

@@ -121,13 +121,9 @@ inline constexpr int kChoosePrinterButton = 18226;     // 19, 802: "~Drucker"
 // ---- Table settings notebook and table print ----
 inline constexpr int kTableSettingsDialog = 604;      // "Einstellungen Tabelle" (notebook)
 inline constexpr int kTableSettingsNotebook = 100;    // 604
-inline constexpr int kTableFilterPage = 850;          // a filter page of 604
-inline constexpr int kTableColumnsPage = 851;         // page "~Spalten": check boxes 100 to 110
+inline constexpr int kTableFilterPage = 850;          // a filter page of 604: controls of 800
+inline constexpr int kTableColumnsPage = 851;         // page "~Spalten": check boxes as in 801
 inline constexpr int kTableSortPage = 852;            // page "S~ortieren": radio buttons 100 to 108
-inline constexpr int kTableFilterPageText = 101;      // 850: "Suchbegriff:"
-inline constexpr int kTableFilterPageCase = 102;      // 850: "Groß- und Kleinschreibung beachten"
-inline constexpr int kTableFilterPageInclude = 103;   // 850: "Filme einschließen"
-inline constexpr int kTableFilterPageExclude = 104;   // 850: "Filme ausschließen"
 inline constexpr int kTablePrintDialog = 802;         // "Tabelle drucken"
 inline constexpr int kTablePrintPrinter = 101;        // 802: the chosen queue's label
 inline constexpr int kTablePrintRange = 102;          // 802: group "Bereich"

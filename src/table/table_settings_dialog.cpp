@@ -7,6 +7,7 @@
 #include "db/cp850_literal.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
+#include "table/table_dialogs.hpp"
 #include "window/dialog.hpp"
 
 namespace spulora {
@@ -15,7 +16,7 @@ using namespace spulora::literals;
 
 namespace {
 
-constexpr int kFirstBox = 100;  // check box of column flag 1, radio button of sort key 1
+constexpr int kFirstKeyButton = 100;  // radio button of sort key 1
 constexpr int kSortKeyCount = 9;
 
 // Each page keeps its own copy of what it edits and writes its controls into that copy
@@ -30,11 +31,12 @@ public:
 
 protected:
     void onInit() override {
-        for (int i = 0; i < kTableFlagCount; ++i) check(kFirstBox + i, copy_.columnShown[i] != 0);
+        for (int i = 0; i < kTableFlagCount; ++i)
+            check(ids::kFirstColumnFlag + i, copy_.columnShown[i] != 0);
     }
     void onControl(int, window::Notification) override {
         for (int i = 0; i < kTableFlagCount; ++i) {
-            copy_.columnShown[i] = isChecked(kFirstBox + i) ? 1 : 0;
+            copy_.columnShown[i] = isChecked(ids::kFirstColumnFlag + i) ? 1 : 0;
         }
     }
 
@@ -52,11 +54,11 @@ public:
 protected:
     void onInit() override {
         const int index = static_cast<int>(key_) - 1;
-        if (index >= 0 && index < kSortKeyCount) check(kFirstBox + index);
+        if (index >= 0 && index < kSortKeyCount) check(kFirstKeyButton + index);
     }
     void onControl(int, window::Notification) override {
         for (int i = 0; i < kSortKeyCount; ++i) {
-            if (isChecked(kFirstBox + i)) key_ = static_cast<SortKey>(i + 1);
+            if (isChecked(kFirstKeyButton + i)) key_ = static_cast<SortKey>(i + 1);
         }
     }
 
@@ -74,18 +76,9 @@ public:
     void markShown() { shown_ = true; }
 
 protected:
-    void onInit() override {
-        setText(ids::kTableFilterPageText, filter_.text);
-        check(ids::kTableFilterPageCase, filter_.caseSensitive != 0);
-        enable(ids::kTableFilterPageCase, filter_.caseOption != 0);
-        check(filter_.include != 0 ? ids::kTableFilterPageInclude : ids::kTableFilterPageExclude);
-    }
-    // The text exactly as typed.
+    void onInit() override { showFilterControls(*this, filter_); }
     void onControl(int, window::Notification) override {
-        if (!shown_) return;
-        filter_.text = getText(ids::kTableFilterPageText);
-        filter_.caseSensitive = isChecked(ids::kTableFilterPageCase) ? 1 : 0;
-        filter_.include = isChecked(ids::kTableFilterPageInclude) ? 1 : 0;
+        if (shown_) readFilterControls(*this, filter_);
     }
 
 private:
@@ -155,18 +148,12 @@ protected:
     }
 
 private:
-    // Column flags, sort key and the filters in page order; the second sort key and the
-    // filters' names and case options stay as they were.
+    // Column flags, sort key and the filters in page order; the second sort key stays, and the
+    // pages change no filter's name or case option.
     void collect() {
         settings_.columnShown = columns_.copy().columnShown;
         settings_.sortKey = sort_.key();
-        for (int i = 0; i < kTableFilterCount; ++i) {
-            const ColumnFilter& edited = filters_[i]->filter();
-            ColumnFilter& filter = settings_.filters[i];
-            filter.text = edited.text;
-            filter.caseSensitive = edited.caseSensitive;
-            filter.include = edited.include;
-        }
+        for (int i = 0; i < kTableFilterCount; ++i) settings_.filters[i] = filters_[i]->filter();
     }
 
     TableSettings settings_;

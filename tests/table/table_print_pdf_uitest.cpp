@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cstdio>
 #include <deque>
 #include <regex>
 #include <sstream>
 
 #include "print/qt_print_spooler.hpp"
 #include "resources/ids.hpp"
+#include "support/run_command.hpp"
 #include "support/temp_dir.hpp"
 #include "table/table_print_dialog.hpp"
 #include "window/scripted_user.hpp"
@@ -15,16 +15,7 @@
 namespace spulora {
 namespace {
 
-std::string runCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    ::pclose(pipe);
-    return output;
-}
+using testsupport::runCommand;
 
 // A table of 200 rows printed to the PDF queue (A4, no unprintable strips, 58 rows a page)
 // reads back page by page as running number, cassette number and title in each line.
