@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "db/film_prefetch.hpp"
 #include "search/film_sort.hpp"
 
 namespace spulora {
@@ -21,6 +22,26 @@ int measure(const CharAdvances& advances, std::string_view text) {
     int width = 0;
     for (unsigned char c : text) width += advances[c];
     return width;
+}
+
+// The width of a number's decimal form, digit by digit; 0 for 0, which shows no text.
+int numberWidth(const CharAdvances& advances, long value) {
+    if (value == 0) return 0;
+    int width = value < 0 ? advances['-'] : 0;
+    for (unsigned long v = value < 0 ? 0ul - static_cast<unsigned long>(value)
+                                     : static_cast<unsigned long>(value);
+         v != 0; v /= 10)
+        width += advances['0' + v % 10];
+    return width;
+}
+
+int compareRows(const FilmRecord& a, const FilmRecord& b, const TableSettings& settings) {
+    int first = compareFilms(a, b, settings.sortKey);
+    return first != 0 ? first : compareFilms(a, b, settings.secondSortKey);
+}
+
+void widen(int& width, int w) {
+    if (w > width) width = w;
 }
 
 }  // namespace
@@ -50,17 +71,30 @@ void TableRows::rebuild(FilmCollection& films, const TableSettings& settings,
     rows_.reserve(films.size());
     const PreparedFilters filters(settings);
     std::array<int, kTableColumnCount> widths{};
-    CellBuffer buffer;
+    // Whether the films come in the sort order already (the collection keeps title order,
+    // the default sort key); checked while each film is at hand, it spares the sort.
+    bool inOrder = true;
     for (std::size_t i = 0; i < films.size(); ++i) {
+        prefetchAhead(films, i);
         FilmRecord& film = films.at(i);
         if (!filters.passes(film)) continue;
+        if (inOrder && !rows_.empty() && compareRows(*rows_.back(), film, settings) > 0)
+            inOrder = false;
         rows_.push_back(&film);
-        for (int c = 0; c < kTableColumnCount; ++c) {
-            int w = measure(advances, cellText(film, tableColumn(c), rows_.size(), buffer));
-            if (w > widths[c]) widths[c] = w;
-        }
+        // The texts cellText gives, measured without writing the numbers out.
+        widen(widths[columnIndex(TableColumn::RunningNumber)],
+              numberWidth(advances, static_cast<long>(rows_.size())));
+        widen(widths[columnIndex(TableColumn::CassetteNumber)],
+              numberWidth(advances, film.cassetteNumber));
+        widen(widths[columnIndex(TableColumn::Position)], numberWidth(advances, film.position));
+        for (int t = 0; t < kTextFieldCount; ++t)
+            widen(widths[columnIndex(TableColumn::Title) + t],
+                  measure(advances, film.text(static_cast<TextField>(t))));
+        widen(widths[columnIndex(TableColumn::Year)], numberWidth(advances, film.year));
+        widen(widths[columnIndex(TableColumn::RunningTime)],
+              numberWidth(advances, film.runningTime));
     }
-    sort(settings);
+    if (!inOrder) sort(settings);
     for (int c = 0; c < kTableColumnCount; ++c)
         widths_[c] = static_cast<std::uint16_t>(
             std::min(widths[c] > 0 ? widths[c] + 10 : 0, 0xFFFF));

@@ -40,8 +40,10 @@ public:
     TableWindow(std::string_view title, TableWindowLinks links, const TableSettings& settings,
                 const PrintSettings& printSettings);
 
-    // What a print of the table needs: its settings, its print settings, its rows in display
-    // order (rebuilt first when the films or the filters changed) and its column widths.
+    // What a print of the table needs: the document (with its printer), the table's settings,
+    // its print settings, its rows in display order (rebuilt first when the films or the
+    // filters changed) and its column widths.
+    FilmDocument& document() { return *links_.document; }
     const TableSettings& settings() const { return settings_; }
     const PrintSettings& printSettings() const { return printSettings_; }
     const FilmSelection& rows();

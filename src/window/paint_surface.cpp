@@ -1,4 +1,6 @@
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <map>
 #include <tuple>
 
@@ -47,6 +49,22 @@ int textWidth(const AdvanceTable& advances, std::string_view cp850Text) {
     return width;
 }
 
+const FontGlyphs& fontGlyphs(const Font& font) {
+    using Key = std::tuple<std::string, int, int>;
+    static std::map<Key, FontGlyphs> cache;
+    Key key{font.face, font.height, font.width};
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    FontGlyphs glyphs;
+    glyphs.raw = QRawFont::fromFont(toQFont(font));
+    for (int byte = 0x21; byte < 256; ++byte) {
+        QList<quint32> index =
+            glyphs.raw.glyphIndexesForString(QString(glyphOf(static_cast<unsigned char>(byte))));
+        glyphs.index[static_cast<std::size_t>(byte)] = index.isEmpty() ? 0 : index.front();
+    }
+    return cache.emplace(key, std::move(glyphs)).first->second;
+}
+
 AdvanceTable fontAdvances(const Font& font) {
     using Key = std::tuple<std::string, int, int>;
     static std::map<Key, AdvanceTable> cache;
@@ -70,17 +88,38 @@ void QtPaintSurface::setColor(Color color) {
 void QtPaintSurface::setFont(const Font& font) {
     painter_.setFont(toQFont(font));
     advances_ = fontAdvances(font);
+    glyphs_ = &fontGlyphs(font);
 }
 
 void QtPaintSurface::drawText(Point origin, std::string_view cp850Text) {
     // Each character at the sum of the table's advances before it, so drawn and measured
     // widths agree exactly.
+    // The glyphs the font has go out as one run; any other character is drawn by itself, so
+    // that a fallback font can supply it.
     int x = origin.x;
     int baseline = flip(origin.y);
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(static_cast<qsizetype>(cp850Text.size()));
+    positions.reserve(static_cast<qsizetype>(cp850Text.size()));
     for (unsigned char c : cp850Text) {
-        if (c > 0x20) painter_.drawText(QPoint(x, baseline), QString(glyphOf(c)));
+        if (c > 0x20) {
+            quint32 glyph = glyphs_->index[c];
+            if (glyph != 0) {
+                indexes.push_back(glyph);
+                positions.push_back(QPointF(x, baseline));
+            } else {
+                painter_.drawText(QPoint(x, baseline), QString(glyphOf(c)));
+            }
+        }
         x += advances_[c];
     }
+    if (indexes.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(glyphs_->raw);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    painter_.drawGlyphRun(QPointF(0, 0), run);
 }
 
 void QtPaintSurface::drawLine(Point from, Point to) {

@@ -4,12 +4,21 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRawFont>
+#include <array>
 
 #include "window/paint_surface.hpp"
 
 namespace spulora::window {
 
 QFont toQFont(const Font& font);
+
+// The glyph of every code page 850 character in a font (0: the font has none).
+struct FontGlyphs {
+    QRawFont raw;
+    std::array<quint32, 256> index{};
+};
+const FontGlyphs& fontGlyphs(const Font& font);
 
 // Paints with a QPainter on a widget of the given height; flips y once, here.
 class QtPaintSurface final : public PaintSurface {
@@ -34,6 +43,7 @@ private:
     Size size_;
     Rect update_;
     AdvanceTable advances_{};
+    const FontGlyphs* glyphs_ = nullptr;
 };
 
 }  // namespace spulora::window

@@ -60,9 +60,12 @@ TEST_F(TableRowsTest, FiltersSortsAndMeasuresEveryColumn) {
 }
 
 TEST_F(TableRowsTest, CassetteNumberZeroDoesNotWidenItsColumn) {
-    add("Alien", 0);
-    rows.rebuild(films, settings, unitAdvances());
+    add("Alien", 0).position = -12;
+    CharAdvances advances = unitAdvances();
+    advances['-'] = 4;
+    rows.rebuild(films, settings, advances);
     EXPECT_EQ(rows.widths()[columnIndex(TableColumn::CassetteNumber)], 0);
+    EXPECT_EQ(rows.widths()[columnIndex(TableColumn::Position)], 4 + 2 + 10);
     CellBuffer buffer;
     EXPECT_EQ(cellText(*rows.film(1), TableColumn::CassetteNumber, 1, buffer), "");
     EXPECT_EQ(cellText(*rows.film(1), TableColumn::RunningNumber, 65535, buffer), "65535");
@@ -100,6 +103,10 @@ TEST_F(TableRowsTest, EmptyTitlesComeFirstAndUpperCaseZBeforeLowerCaseA) {
     add("apple", 1);
     add("Zulu", 2);
     add(nullptr, 3);
+    rows.rebuild(films, settings, unitAdvances());
+    EXPECT_EQ(titles(), (std::vector<std::string>{"", "Zulu", "apple"}));
+    // The same from a collection out of title order.
+    films.sortByCassette();
     rows.rebuild(films, settings, unitAdvances());
     EXPECT_EQ(titles(), (std::vector<std::string>{"", "Zulu", "apple"}));
 }

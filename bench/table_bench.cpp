@@ -1,0 +1,219 @@
+// Table rows and table painting over generated collections. Rebuilding the rows (filter in
+// collection order, measure the texts of all twelve columns, sort) runs beside SQLite (in
+// memory, same process) selecting the same columns with the same filters in the same order,
+// every row read out; the target is at most half of SQLite's time. Painting one
+// screen of 40 rows with every column must take at most 2 ms, whatever the collection's size.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/main_window.hpp"
+#include "db/database_file.hpp"
+#include "resources/ids.hpp"
+#include "support/film_generator.hpp"
+#include "table/table_rows.hpp"
+#include "table/table_window.hpp"
+#include "window/application.hpp"
+#include "window/window_probe.hpp"
+
+namespace spulora {
+namespace {
+
+constexpr std::uint64_t kSeed = 4711;
+
+constexpr const char* kSqlAll =
+    "SELECT cassette, position, title, producer, director, sound, picture, mode, country, "
+    "year, running FROM films ORDER BY title";
+constexpr const char* kSqlByYear =
+    "SELECT cassette, position, title, producer, director, sound, picture, mode, country, "
+    "year, running FROM films ORDER BY year, title";
+constexpr const char* kSqlFiltered =
+    "SELECT cassette, position, title, producer, director, sound, picture, mode, country, "
+    "year, running FROM films WHERE upper(title) LIKE '%NACHT%' AND year BETWEEN 1970 AND "
+    "1989 AND upper(country) LIKE '%USA%' ORDER BY title";
+
+TableSettings filteredSettings() {
+    TableSettings s;
+    s.filter(TableColumn::Title).text = "nacht";
+    s.filter(TableColumn::Year).text = "1970-1989";
+    s.filter(TableColumn::Country).text = "usa";
+    return s;
+}
+
+// The window layer on the offscreen platform, made once for fonts and painting.
+void ensureApplication() {
+    static std::unique_ptr<window::Application> app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "table_bench";
+        static char* argv[] = {name, nullptr};
+        return std::make_unique<window::Application>(argc, argv, "Spulora");
+    }();
+}
+
+void check(int rc, sqlite3* db, const char* what) {
+    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return;
+    std::fprintf(stderr, "SQLite %s: %s\n", what, sqlite3_errmsg(db));
+    std::abort();
+}
+
+void bindText(sqlite3_stmt* s, int column, std::string_view text) {
+    sqlite3_bind_text(s, column, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+struct Data {
+    FilmCollection films;
+    sqlite3* db = nullptr;
+
+    explicit Data(std::size_t count) {
+        // Loaded from its file, as the program holds a collection the user opened.
+        std::string path = "/tmp/table_bench_" + std::to_string(count) + ".VDB";
+        {
+            std::FILE* out = std::fopen(path.c_str(), "wb");
+            std::string bytes = testsupport::generateDatabaseBytes(count, kSeed);
+            std::fwrite(bytes.data(), 1, bytes.size(), out);
+            std::fclose(out);
+        }
+        if (!loadDatabase(films, path)) std::abort();
+        std::remove(path.c_str());
+        check(sqlite3_open(":memory:", &db), db, "open");
+        check(sqlite3_exec(db,
+                           "CREATE TABLE films(id INTEGER PRIMARY KEY, cassette INTEGER, "
+                           "position INTEGER, title TEXT, producer TEXT, director TEXT, "
+                           "sound TEXT, picture TEXT, mode TEXT, country TEXT, year INTEGER, "
+                           "running INTEGER); BEGIN",
+                           nullptr, nullptr, nullptr),
+              db, "schema");
+        sqlite3_stmt* film = nullptr;
+        check(sqlite3_prepare_v2(db, "INSERT INTO films VALUES(?,?,?,?,?,?,?,?,?,?,?,?)", -1, &film,
+                                 nullptr),
+              db, "prepare");
+        for (std::size_t i = 0; i < films.size(); ++i) {
+            const FilmRecord& f = films.at(i);
+            sqlite3_bind_int64(film, 1, static_cast<sqlite3_int64>(i + 1));
+            sqlite3_bind_int(film, 2, f.cassetteNumber);
+            sqlite3_bind_int(film, 3, f.position);
+            bindText(film, 4, f.title());
+            bindText(film, 5, f.producer());
+            bindText(film, 6, f.director());
+            bindText(film, 7, f.soundType());
+            bindText(film, 8, f.pictureFormat());
+            bindText(film, 9, f.recordingMode());
+            bindText(film, 10, f.country());
+            sqlite3_bind_int(film, 11, f.year);
+            sqlite3_bind_int(film, 12, f.runningTime);
+            check(sqlite3_step(film), db, "insert");
+            sqlite3_reset(film);
+        }
+        sqlite3_finalize(film);
+        check(sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr), db, "commit");
+    }
+    ~Data() { sqlite3_close(db); }
+
+    // Runs the query to the end reading every column of every row; returns the row count.
+    std::size_t runSql(const char* sql) const {
+        sqlite3_stmt* s = nullptr;
+        check(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), db, "prepare");
+        std::size_t rows = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < 11; ++c) {
+                if (c == 0 || c == 1 || c == 9 || c == 10) {
+                    benchmark::DoNotOptimize(sqlite3_column_int(s, c));
+                } else {
+                    benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+                }
+            }
+            ++rows;
+        }
+        sqlite3_finalize(s);
+        return rows;
+    }
+};
+
+Data& data(const benchmark::State& state) {
+    static std::map<std::size_t, std::unique_ptr<Data>> cache;
+    auto count = static_cast<std::size_t>(state.range(0));
+    auto& slot = cache[count];
+    if (!slot) slot = std::make_unique<Data>(count);
+    return *slot;
+}
+
+void rebuild(benchmark::State& state, const TableSettings& settings, const char* sql) {
+    ensureApplication();
+    Data& d = data(state);
+    const CharAdvances advances = window::fontAdvances(TableWindow::tableFont());
+    TableRows rows;
+    for (auto _ : state) {
+        rows.rebuild(d.films, settings, advances);
+        benchmark::DoNotOptimize(rows.rows().data());
+    }
+    std::size_t sqlRows = d.runSql(sql);
+    if (sqlRows != rows.count()) {
+        state.SkipWithError(("different results: " + std::to_string(rows.count()) +
+                             " against " + std::to_string(sqlRows))
+                                .c_str());
+        return;
+    }
+    state.counters["rows"] = static_cast<double>(rows.count());
+}
+
+void BM_RebuildRowsAll(benchmark::State& state) { rebuild(state, TableSettings{}, kSqlAll); }
+void BM_RebuildRowsAllSqlite(benchmark::State& state) {
+    Data& d = data(state);
+    for (auto _ : state) benchmark::DoNotOptimize(d.runSql(kSqlAll));
+}
+// The rows in an order the collection does not keep: the sort cannot be spared.
+void BM_RebuildRowsByYear(benchmark::State& state) {
+    TableSettings s;
+    s.sortKey = SortKey::byYear;
+    rebuild(state, s, kSqlByYear);
+}
+void BM_RebuildRowsByYearSqlite(benchmark::State& state) {
+    Data& d = data(state);
+    for (auto _ : state) benchmark::DoNotOptimize(d.runSql(kSqlByYear));
+}
+void BM_RebuildRowsFiltered(benchmark::State& state) {
+    rebuild(state, filteredSettings(), kSqlFiltered);
+}
+void BM_RebuildRowsFilteredSqlite(benchmark::State& state) {
+    Data& d = data(state);
+    for (auto _ : state) benchmark::DoNotOptimize(d.runSql(kSqlFiltered));
+}
+
+// One screen of 40 rows with every column, painted into the offscreen window; the rows are
+// built before the first measured paint.
+void BM_PaintScreen(benchmark::State& state) {
+    ensureApplication();
+    MainWindow main("Spulora");
+    main.setupFrame();
+    main.setupWindow({});
+    main.show();
+    testsupport::fillCollection(main.document(), static_cast<std::size_t>(state.range(0)), kSeed);
+    main.updateCommandStates();
+    main.sendCommand(ids::kCmdTable);
+    auto* table = dynamic_cast<TableWindow*>(main.desktop().children().back());
+    window::ChildWindowProbe probe(*table);
+    probe.resizeClient({1600, 40 * TableWindow::kRowPitch});
+    probe.paintNow();
+    probe.scroll(window::Orientation::vertical, window::ScrollAction::pageForward);
+    for (auto _ : state) probe.paintNow();
+    state.counters["rows"] = static_cast<double>(table->rows().size());
+    state.counters["visible"] = table->visibleRows();
+}
+
+#define SIZES Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_RebuildRowsAll)->SIZES;
+BENCHMARK(BM_RebuildRowsAllSqlite)->SIZES;
+BENCHMARK(BM_RebuildRowsByYear)->SIZES;
+BENCHMARK(BM_RebuildRowsByYearSqlite)->SIZES;
+BENCHMARK(BM_RebuildRowsFiltered)->SIZES;
+BENCHMARK(BM_RebuildRowsFilteredSqlite)->SIZES;
+BENCHMARK(BM_PaintScreen)->Arg(1000)->Arg(65535)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace spulora
