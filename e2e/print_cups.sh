@@ -130,6 +130,21 @@ for expected in "Kassetten-Nummer:" "Filmtitel:" "Metropolis" "Brigitte Helm *(M
     grep -qF -- "$expected" <<<"$text" || fail "\"$expected\" is not in the printed sheet"
 done
 
+echo "--- printing a table of 200 rows on the default queue"
+"$probe" table || fail "printing the table on $queue failed"
+for _ in $(seq 150); do
+    [ -z "$(lpstat -W not-completed -o "$queue")" ] && break
+    sleep 0.2
+done
+[ "$(lpstat -W completed -o "$queue" | grep -c "^$queue-")" = 2 ] ||
+    fail "the table job did not complete"
+document=$(ls "$root"/spool/d*-001 | tail -n 1)
+pdfinfo "$document" | grep -q '^Pages: *4$' || fail "the table is not on 4 pages"
+text=$(pdftotext -layout "$document" - | tr -d '\f') || fail "the table document is no PDF"
+for expected in "1 1001 Film 1" "58 1058 Film 58" "59 1059 Film 59" "200 1200 Film 200"; do
+    grep -qE -- "^ *${expected// / +} *$" <<<"$text" || fail "\"$expected\" is not a printed row"
+done
+
 echo "--- a queue that refuses jobs"
 cupsreject "$queue"
 if "$probe" sheet 2>"$root/log/refused.txt"; then
