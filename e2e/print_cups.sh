@@ -143,6 +143,17 @@ for expected in "Kassetten-Nummer:" "Filmtitel:" "Metropolis" "Brigitte Helm *(M
     grep -qF -- "$expected" <<<"$text" || fail "\"$expected\" is not in the printed sheet"
 done
 
+echo "--- printing a table of 200 rows on the default queue"
+"$probe" table || fail "printing the table on $queue failed"
+completed=$(completed_jobs)
+[ "$(grep -c "^$queue-" <<<"$completed")" = 2 ] || fail "the table job did not complete"
+document=$(ls "$root"/spool/d*-001 | tail -n 1)
+pdfinfo "$document" | grep -q '^Pages: *4$' || fail "the table is not on 4 pages"
+text=$(pdftotext -layout "$document" - | tr -d '\f') || fail "the table document is no PDF"
+for expected in "1 1001 Film 1" "58 1058 Film 58" "59 1059 Film 59" "200 1200 Film 200"; do
+    grep -qE -- "^ *${expected// / +} *$" <<<"$text" || fail "\"$expected\" is not a printed row"
+done
+
 echo "--- an instance of the queue as the default destination"
 instance="$queue/duplex"
 lpoptions -p "$instance" -o sides=two-sided-long-edge >/dev/null || fail "cannot make $instance"
@@ -154,7 +165,7 @@ index=$(awk -F'\t' -v q="$instance" '$2 == q { print $1 }' <<<"$list")
 grep -qx "default $index $instance" <<<"$list" || fail "the instance was not chosen as default"
 "$probe" sheet || fail "printing on $instance failed"
 completed=$(completed_jobs)
-[ "$(grep -c "^$queue-" <<<"$completed")" = 2 ] || fail "the instance's job did not complete"
+[ "$(grep -c "^$queue-" <<<"$completed")" = 3 ] || fail "the instance's job did not complete"
 # The job's attributes, as the scheduler keeps them, carry the instance's option.
 control=$(ls "$root"/spool/c* | sort | tail -n 1)
 grep -aq two-sided-long-edge "$control" || fail "the job lacks the instance's option"

@@ -6,6 +6,7 @@
 #include "prefs/toolbar_dialog.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/ids.hpp"
+#include "table/table_settings_dialog.hpp"
 
 // Every command id of the main window and the one handler it reaches. An entry without a
 // handler is a command whose menu item exists but does nothing yet.
@@ -82,7 +83,8 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdPrintoutFilm, printoutCommand},
         {ids::kCmdPrintoutFilmList, printoutCommand},
         {ids::kCmdPrintoutOccupancy, printoutCommand},
-        {ids::kCmdTableSettings, nullptr},
+        {ids::kCmdTableSettings,
+         [](MainWindow& w, int) { editTableSettings(w.tableSettings(), &w); }},
         // "~Fenster"
         {ids::kCmdTile, frameCommand},
         {ids::kCmdCascade, frameCommand},

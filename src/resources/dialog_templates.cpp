@@ -22,6 +22,7 @@ const window::DialogTemplate& dialogTemplate(int id) {
                  &searchDialogTemplates(),
                  &assistDialogTemplates(),
                  &prefsDialogTemplates(),
+                 &tableSettingsDialogTemplates(),
              }) {
             for (const auto& entry : *table) {
                 if (!out.emplace(entry.id, &entry).second) {

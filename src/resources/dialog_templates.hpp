@@ -33,5 +33,6 @@ const std::vector<window::DialogTemplate>& listDialogTemplates();
 const std::vector<window::DialogTemplate>& searchDialogTemplates();
 const std::vector<window::DialogTemplate>& assistDialogTemplates();
 const std::vector<window::DialogTemplate>& prefsDialogTemplates();
+const std::vector<window::DialogTemplate>& tableSettingsDialogTemplates();
 
 }  // namespace spulora::resources

@@ -175,6 +175,21 @@ inline constexpr int kPrefsNotebook = 100;        // 600, 601
 inline constexpr int kPrefsList = 101;            // 4, 48
 inline constexpr int kDefaultEntryField = 101;    // 36
 
+// ---- Table settings notebook and table print ----
+inline constexpr int kTableSettingsDialog = 604;      // "Einstellungen Tabelle" (notebook)
+inline constexpr int kTableSettingsNotebook = 100;    // 604
+inline constexpr int kTableFilterPage = 850;          // a filter page of 604: controls of 800
+inline constexpr int kTableColumnsPage = 851;         // page "~Spalten": check boxes as in 801
+inline constexpr int kTableSortPage = 852;            // page "S~ortieren": radio buttons 100 to 108
+inline constexpr int kTablePrintDialog = 802;         // "Tabelle drucken"
+inline constexpr int kTablePrintPrinter = 101;        // 802: the chosen queue's label
+inline constexpr int kTablePrintRange = 102;          // 802: group "Bereich"
+inline constexpr int kTablePrintAll = 103;            // 802: "Alles"
+inline constexpr int kTablePrintPages = 104;          // 802: "Seite"
+inline constexpr int kTablePrintFirstPage = 106;      // 802: spin button after "von"
+inline constexpr int kTablePrintLastPage = 108;       // 802: spin button after "bis"
+inline constexpr int kTablePrintCopies = 110;         // 802: "Exemplare:"
+
 // ---- Resources ----
 inline constexpr int kMainWindowResource = 5000;   // menu, accelerators, icon, help table
 inline constexpr int kTableWindowResource = 5001;  // table window icon

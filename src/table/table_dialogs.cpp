@@ -38,17 +38,10 @@ protected:
     void onInit() override {
         setTitle(filter_.name);
         setTextLimit(ids::kFilterText, 40);
-        setText(ids::kFilterText, filter_.text);
-        check(ids::kFilterCaseSensitive, filter_.caseSensitive != 0);
-        enable(ids::kFilterCaseSensitive, filter_.caseOption != 0);
-        check(filter_.include != 0 ? ids::kFilterInclude : ids::kFilterExclude);
+        showFilterControls(*this, filter_);
     }
     void onCommand(int id) override {
-        if (id == ids::kOk) {
-            filter_.text = getText(ids::kFilterText);
-            filter_.caseSensitive = isChecked(ids::kFilterCaseSensitive) ? 1 : 0;
-            filter_.include = isChecked(ids::kFilterInclude) ? 1 : 0;
-        }
+        if (id == ids::kOk) readFilterControls(*this, filter_);
         dismiss(id);
     }
 
@@ -57,6 +50,19 @@ private:
 };
 
 }  // namespace
+
+void showFilterControls(window::Dialog& dialog, const ColumnFilter& filter) {
+    dialog.setText(ids::kFilterText, filter.text);
+    dialog.check(ids::kFilterCaseSensitive, filter.caseSensitive != 0);
+    dialog.enable(ids::kFilterCaseSensitive, filter.caseOption != 0);
+    dialog.check(filter.include != 0 ? ids::kFilterInclude : ids::kFilterExclude);
+}
+
+void readFilterControls(const window::Dialog& dialog, ColumnFilter& filter) {
+    filter.text = dialog.getText(ids::kFilterText);
+    filter.caseSensitive = dialog.isChecked(ids::kFilterCaseSensitive) ? 1 : 0;
+    filter.include = dialog.isChecked(ids::kFilterInclude) ? 1 : 0;
+}
 
 bool editColumnsDialog(TableSettings& settings, window::Window* owner) {
     TableSettings copy = settings;

@@ -10,6 +10,7 @@
 #include "resources/ids.hpp"
 #include "resources/table_menus.hpp"
 #include "table/table_dialogs.hpp"
+#include "table/table_print_dialog.hpp"
 #include "window/popup_menu.hpp"
 
 namespace spulora {
@@ -323,7 +324,8 @@ void TableWindow::onPopupCommand(int id) {
             editColumns();
             return;
         case ids::kTablePrint:
-            // Printed by the table print.
+            printTable(links_.document->printer(), {rows(), settings_, columnWidths(), kLineUnit},
+                       printSettings_, this);
             return;
         default:
             break;

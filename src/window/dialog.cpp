@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -277,6 +278,17 @@ private:
                 widget = label;
                 break;
             }
+            case ControlKind::spinButton: {
+                auto* spin = new QSpinBox(parent);
+                spin->setRange(1, 1);
+                spin->setAlignment(Qt::AlignRight);
+                // Room for the digits and the arrows.
+                int chars = spec.widthChars > 0 ? spec.widthChars : 4;
+                spin->setMinimumWidth(widthForChars(spin, chars) + 24);
+                widget = spin;
+                takesBuddy = true;
+                break;
+            }
         }
         if (takesBuddy && pendingBuddy_ != nullptr) pendingBuddy_->setBuddy(widget);
         pendingBuddy_ = nullptr;
@@ -333,6 +345,10 @@ private:
                 }
                 break;
             }
+            case ControlKind::spinButton:
+                QObject::connect(static_cast<QSpinBox*>(widget), &QSpinBox::valueChanged, dialog_,
+                                 [impl, id](int) { impl->notify(id, Notification::textChanged); });
+                break;
             case ControlKind::notebook:
                 QObject::connect(static_cast<QTabWidget*>(widget), &QTabWidget::currentChanged,
                                  dialog_,
@@ -383,6 +399,8 @@ const char* kindName(ControlKind kind) {
             return "notebook";
         case ControlKind::icon:
             return "icon";
+        case ControlKind::spinButton:
+            return "spin button";
     }
     return "control";
 }
@@ -590,6 +608,7 @@ void Dialog::setText(int id, std::string_view text) {
             break;
         case ControlKind::notebook:
         case ControlKind::icon:
+        case ControlKind::spinButton:
             impl_->fault(id, "has no text");
     }
 }
@@ -615,6 +634,8 @@ std::string Dialog::getText(int id) const {
             return fromQtMnemonic(static_cast<QAbstractButton*>(e.widget.data())->text());
         case ControlKind::groupBox:
             return fromQtMnemonic(static_cast<QGroupBox*>(e.widget.data())->title());
+        case ControlKind::spinButton:
+            return std::to_string(static_cast<QSpinBox*>(e.widget.data())->value());
         case ControlKind::notebook:
         case ControlKind::icon:
             break;
@@ -673,6 +694,32 @@ bool Dialog::isChecked(int id) const {
 
 void Dialog::setFocus(int id) {
     impl_->entry(id).widget->setFocus(Qt::OtherFocusReason);
+}
+
+static QSpinBox* spinOf(const Dialog::Impl& impl, int id) {
+    return static_cast<QSpinBox*>(impl.entryOf(id, {ControlKind::spinButton}).widget.data());
+}
+
+void Dialog::setSpinLimits(int id, int lowest, int highest) {
+    Quiet quiet(*impl_);
+    spinOf(*impl_, id)->setRange(lowest, highest);
+}
+
+void Dialog::setSpinValue(int id, int value) {
+    Quiet quiet(*impl_);
+    spinOf(*impl_, id)->setValue(value);
+}
+
+int Dialog::spinValue(int id) const {
+    return spinOf(*impl_, id)->value();
+}
+
+int Dialog::spinLowest(int id) const {
+    return spinOf(*impl_, id)->minimum();
+}
+
+int Dialog::spinHighest(int id) const {
+    return spinOf(*impl_, id)->maximum();
 }
 
 ListBox Dialog::list(int id) {

@@ -24,7 +24,8 @@ struct DialogAccess;
 // (changes made through the Dialog functions below do not notify).
 enum class Notification {
     selectionChanged,  // list box, combo box, drop-down list: another line was chosen
-    textChanged,       // entry field or combo box entry: the text was edited
+    textChanged,       // entry field or combo box entry: the text was edited; spin button:
+                       // the user changed its value
     clicked,           // check box or radio button: clicked (its new state is already set)
     pageTurned,        // notebook: another page came to the top
     contextMenu,       // the right mouse button was released over the control
@@ -122,6 +123,12 @@ public:
     void check(int id, bool on = true);
     bool isChecked(int id) const;
     void setFocus(int id);
+    // Spin buttons: the value stays within the limits (setting one outside them clamps it).
+    void setSpinLimits(int id, int lowest, int highest);
+    void setSpinValue(int id, int value);
+    int spinValue(int id) const;
+    int spinLowest(int id) const;
+    int spinHighest(int id) const;
     ListBox list(int id);
     Notebook notebook(int id);
 

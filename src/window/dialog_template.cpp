@@ -95,6 +95,12 @@ LayoutItem notebook(int id, int widthChars, int lines) {
     return control(std::move(s));
 }
 
+LayoutItem spinButton(int id, int widthChars) {
+    auto s = spec(ControlKind::spinButton, id);
+    s.widthChars = widthChars;
+    return control(std::move(s));
+}
+
 LayoutItem row(std::vector<LayoutItem> items) {
     return container(LayoutItem::Kind::row, std::move(items));
 }

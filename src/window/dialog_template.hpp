@@ -23,6 +23,7 @@ enum class ControlKind {
     groupBox,  // frame with a title (use tpl::group to put controls into it)
     notebook,  // pages with tabs, each page a template-built panel
     icon,
+    spinButton,  // a whole number within limits, typed or stepped with its arrows
 };
 
 enum ControlStyle : unsigned {
@@ -86,6 +87,8 @@ LayoutItem pushButton(int id, std::string text, unsigned style = plain);
 LayoutItem helpButton();  // "~Hilfe", id 12304, opens the dialog's help panel
 LayoutItem icon(int id, Image image);
 LayoutItem notebook(int id, int widthChars = 0, int lines = 0);
+// Limits 1 .. 1 until the program sets them (Dialog::setSpinLimits).
+LayoutItem spinButton(int id, int widthChars = 0);
 
 LayoutItem row(std::vector<LayoutItem> items);
 LayoutItem column(std::vector<LayoutItem> items);

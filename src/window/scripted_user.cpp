@@ -49,6 +49,8 @@ QLineEdit* lineEditOf(const ControlEntry& e) {
     if (e.kind == ControlKind::comboBox) {
         return static_cast<QComboBox*>(e.widget.data())->lineEdit();
     }
+    // A spin button's own field: typing there goes through the spin button's validation.
+    if (e.kind == ControlKind::spinButton) return e.widget->findChild<QLineEdit*>();
     return nullptr;
 }
 

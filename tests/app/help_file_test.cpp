@@ -154,6 +154,10 @@ TEST(HelpFile, TheShippedFileHoldsThePanelsTheProgramAsksFor) {
     for (int id : {6600, 6004, 6036, 6601, 6048}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
+    // The table settings notebook with its pages and the table print dialog.
+    for (int id : {6604, 6850, 6851, 6852, 6802}) {
+        EXPECT_NE(file.find(id), nullptr) << "panel " << id;
+    }
     for (const auto& panel : file.panels) {
         for (const auto& block : panel.blocks) {
             for (const auto& span : block.spans) {

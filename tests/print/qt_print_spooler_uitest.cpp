@@ -9,22 +9,14 @@
 #include "print/film_sheet.hpp"
 #include "print/printer_device.hpp"
 #include "resources/ids.hpp"
+#include "support/run_command.hpp"
 #include "support/temp_dir.hpp"
 #include "window/scripted_user.hpp"
 
 namespace spulora {
 namespace {
 
-std::string runCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    ::pclose(pipe);
-    return output;
-}
+using testsupport::runCommand;
 
 struct Word {
     double xMin, yMin, xMax, yMax;  // points from the page's top-left corner
