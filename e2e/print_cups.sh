@@ -70,6 +70,7 @@ Browsing No
 WebInterface No
 DefaultAuthType None
 PreserveJobFiles Yes
+DirtyCleanInterval 0
 <Location />
   Order allow,deny
   Allow all
@@ -166,8 +167,13 @@ grep -qx "default $index $instance" <<<"$list" || fail "the instance was not cho
 "$probe" sheet || fail "printing on $instance failed"
 completed=$(completed_jobs)
 [ "$(grep -c "^$queue-" <<<"$completed")" = 3 ] || fail "the instance's job did not complete"
-# The job's attributes, as the scheduler keeps them, carry the instance's option.
+# The job's attributes, as the scheduler keeps them, carry the instance's option. The scheduler
+# writes its control files shortly after the job's state changes.
 control=$(ls "$root"/spool/c* | sort | tail -n 1)
+for _ in $(seq 150); do
+    grep -aq two-sided-long-edge "$control" && break
+    sleep 0.2
+done
 grep -aq two-sided-long-edge "$control" || fail "the job lacks the instance's option"
 
 echo "--- a queue that refuses jobs"
