@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -13,9 +12,8 @@
 #include <vector>
 
 #include "assist/name_index.hpp"
-#include "db/database_file.hpp"
 #include "db/film_collection.hpp"
-#include "support/film_generator.hpp"
+#include "bench_data.hpp"
 
 namespace spulora {
 namespace {
@@ -23,28 +21,13 @@ namespace {
 constexpr std::uint64_t kSeed = 4711;
 constexpr const char* kSqlGroup = "SELECT name, count(*) FROM casts GROUP BY name ORDER BY name";
 
-void check(int rc, sqlite3* db, const char* what) {
-    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return;
-    std::fprintf(stderr, "SQLite %s: %s\n", what, sqlite3_errmsg(db));
-    std::abort();
-}
-
 struct Data {
     FilmCollection films;
     sqlite3* db = nullptr;
     std::size_t actorEntries = 0;
 
     explicit Data(std::size_t count) {
-        // Loaded from its file, as the program holds a collection the user opened.
-        std::string path = "/tmp/assist_bench_" + std::to_string(count) + ".VDB";
-        {
-            std::FILE* out = std::fopen(path.c_str(), "wb");
-            std::string bytes = testsupport::generateDatabaseBytes(count, kSeed);
-            std::fwrite(bytes.data(), 1, bytes.size(), out);
-            std::fclose(out);
-        }
-        if (!loadDatabase(films, path)) std::abort();
-        std::remove(path.c_str());
+        loadGeneratedFilms(films, count, kSeed);
 
         check(sqlite3_open(":memory:", &db), db, "open");
         check(sqlite3_exec(db, "CREATE TABLE casts(film_id INTEGER, name TEXT, lead INTEGER); BEGIN",

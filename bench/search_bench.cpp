@@ -4,18 +4,16 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "db/database_file.hpp"
 #include "db/field_filter.hpp"
 #include "db/film_collection.hpp"
 #include "search/film_sort.hpp"
 #include "search/search_criteria.hpp"
-#include "support/film_generator.hpp"
+#include "bench_data.hpp"
 
 namespace spulora {
 namespace {
@@ -38,16 +36,6 @@ SearchCriteria searchCriteria() {
     return c;
 }
 
-void check(int rc, sqlite3* db, const char* what) {
-    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return;
-    std::fprintf(stderr, "SQLite %s: %s\n", what, sqlite3_errmsg(db));
-    std::abort();
-}
-
-void bindText(sqlite3_stmt* s, int column, std::string_view text) {
-    sqlite3_bind_text(s, column, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-}
-
 // One collection of the given size, with its SQLite twin; rowids follow the collection's
 // title order, as the table is filled in that order.
 struct Data {
@@ -56,16 +44,7 @@ struct Data {
     sqlite3* db = nullptr;
 
     explicit Data(std::size_t count) {
-        // Loaded from its file, as the program holds a collection the user opened.
-        std::string path = "/tmp/search_bench_" + std::to_string(count) + ".VDB";
-        {
-            std::FILE* out = std::fopen(path.c_str(), "wb");
-            std::string bytes = testsupport::generateDatabaseBytes(count, kSeed);
-            std::fwrite(bytes.data(), 1, bytes.size(), out);
-            std::fclose(out);
-        }
-        if (!loadDatabase(films, path)) std::abort();
-        std::remove(path.c_str());
+        loadGeneratedFilms(films, count, kSeed);
         for (std::size_t i = 0; i < films.size(); ++i) all.push_back(&films.at(i));
 
         check(sqlite3_open(":memory:", &db), db, "open");

@@ -10,13 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "db/database_file.hpp"
+#include "bench_data.hpp"
 #include "db/field_filter.hpp"
 #include "resources/ids.hpp"
 #include "search/film_select_dialog.hpp"
 #include "search/search_command.hpp"
 #include "search/search_criteria.hpp"
-#include "support/film_generator.hpp"
 #include "window/application.hpp"
 #include "window/dialog.hpp"
 #include "window/scripted_user.hpp"
@@ -29,10 +28,7 @@ constexpr std::size_t kFilms = 65535;
 
 const FilmCollection& collection() {
     static FilmCollection films;
-    if (films.isEmpty() &&
-        loadDatabaseBytes(films, testsupport::generateDatabaseBytes(kFilms, kSeed)) !=
-            LoadResult::Loaded)
-        std::abort();
+    if (films.isEmpty()) loadGeneratedFilms(films, kFilms, kSeed);
     return films;
 }
 

@@ -6,15 +6,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "app/main_window.hpp"
-#include "db/database_file.hpp"
 #include "resources/ids.hpp"
+#include "bench_data.hpp"
 #include "support/film_generator.hpp"
 #include "table/table_rows.hpp"
 #include "table/table_window.hpp"
@@ -56,31 +55,12 @@ void ensureApplication() {
     }();
 }
 
-void check(int rc, sqlite3* db, const char* what) {
-    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return;
-    std::fprintf(stderr, "SQLite %s: %s\n", what, sqlite3_errmsg(db));
-    std::abort();
-}
-
-void bindText(sqlite3_stmt* s, int column, std::string_view text) {
-    sqlite3_bind_text(s, column, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-}
-
 struct Data {
     FilmCollection films;
     sqlite3* db = nullptr;
 
     explicit Data(std::size_t count) {
-        // Loaded from its file, as the program holds a collection the user opened.
-        std::string path = "/tmp/table_bench_" + std::to_string(count) + ".VDB";
-        {
-            std::FILE* out = std::fopen(path.c_str(), "wb");
-            std::string bytes = testsupport::generateDatabaseBytes(count, kSeed);
-            std::fwrite(bytes.data(), 1, bytes.size(), out);
-            std::fclose(out);
-        }
-        if (!loadDatabase(films, path)) std::abort();
-        std::remove(path.c_str());
+        loadGeneratedFilms(films, count, kSeed);
         check(sqlite3_open(":memory:", &db), db, "open");
         check(sqlite3_exec(db,
                            "CREATE TABLE films(id INTEGER PRIMARY KEY, cassette INTEGER, "
