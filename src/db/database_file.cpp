@@ -188,7 +188,23 @@ LoadResult loadSharedBytes(FilmCollection& films, std::shared_ptr<const std::str
     }
     // Inserting puts a film before earlier ones of the same title: handed over last first,
     // films of equal titles keep their file order, and saving writes them back unchanged.
-    std::reverse(loaded.begin(), loaded.end());
+    // A file in title order (every file this program wrote) only has its runs of equal titles
+    // turned round, so the films reach the sort still in order, which sorts them fastest.
+    auto titleOf = [](const std::unique_ptr<FilmRecord>& f) { return f->title(); };
+    bool inOrder = std::is_sorted(loaded.begin(), loaded.end(), [&](const auto& a, const auto& b) {
+        return titleLess(titleOf(a), titleOf(b));
+    });
+    if (!inOrder) {
+        std::reverse(loaded.begin(), loaded.end());
+    } else {
+        for (auto run = loaded.begin(); run != loaded.end();) {
+            auto end = std::find_if(run + 1, loaded.end(), [&](const auto& f) {
+                return titleLess(titleOf(*run), titleOf(f));
+            });
+            std::reverse(run, end);
+            run = end;
+        }
+    }
     films.insertFilms(std::move(loaded));
     return LoadResult::Loaded;
 }

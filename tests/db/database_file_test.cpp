@@ -89,6 +89,15 @@ TEST(DatabaseFile, EqualKeysKeepTheirFileOrder) {
     EXPECT_EQ(films.at(1).cassetteNumber, 1);
     EXPECT_EQ(films.at(2).crewMember(0).name, "Paul Kern SR.");
     EXPECT_EQ(databaseBytes(films), bytes);
+
+    // A file out of title order: equal titles keep their file order all the same.
+    ASSERT_EQ(loadDatabaseBytes(films, "*VF2*\r\n*FT*\r\nB\r\n*END*\r\n*NR*\r\n2\r\n*FT*\r\nA\r\n"
+                                       "*END*\r\n*NR*\r\n1\r\n*FT*\r\nA\r\n*END*\r\n"),
+              LoadResult::Loaded);
+    ASSERT_EQ(films.size(), 3u);
+    EXPECT_EQ(films.at(0).cassetteNumber, 2);
+    EXPECT_EQ(films.at(1).cassetteNumber, 1);
+    EXPECT_EQ(films.at(2).title(), "B");
 }
 
 // Films that only a round trip through the file shows to be wrong: each must load back as
