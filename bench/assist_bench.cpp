@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,11 +55,7 @@ struct Data {
 };
 
 Data& data(const benchmark::State& state) {
-    static std::map<std::size_t, std::unique_ptr<Data>> cache;
-    auto count = static_cast<std::size_t>(state.range(0));
-    auto& slot = cache[count];
-    if (!slot) slot = std::make_unique<Data>(count);
-    return *slot;
+    return dataOfSize<Data>(static_cast<std::size_t>(state.range(0)));
 }
 
 // The lines of one page, as the notebook hands them to its list in one go.

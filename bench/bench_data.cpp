@@ -24,4 +24,21 @@ void bindText(sqlite3_stmt* s, int column, std::string_view text) {
     sqlite3_bind_text(s, column, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+void insertFilmRow(sqlite3* db, sqlite3_stmt* film, std::int64_t rowid, const FilmRecord& f) {
+    sqlite3_bind_int64(film, 1, rowid);
+    sqlite3_bind_int(film, 2, f.cassetteNumber);
+    sqlite3_bind_int(film, 3, f.position);
+    bindText(film, 4, f.title());
+    bindText(film, 5, f.producer());
+    bindText(film, 6, f.director());
+    bindText(film, 7, f.soundType());
+    bindText(film, 8, f.pictureFormat());
+    bindText(film, 9, f.recordingMode());
+    bindText(film, 10, f.country());
+    sqlite3_bind_int(film, 11, f.year);
+    sqlite3_bind_int(film, 12, f.runningTime);
+    check(sqlite3_step(film), db, "insert");
+    sqlite3_reset(film);
+}
+
 }  // namespace spulora

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string_view>
 
 #include "db/film_collection.hpp"
@@ -19,5 +21,18 @@ void loadGeneratedFilms(FilmCollection& films, std::size_t count, std::uint64_t 
 void check(int rc, sqlite3* db, const char* what);
 // Binds a text that outlives the statement's step.
 void bindText(sqlite3_stmt* s, int column, std::string_view text);
+// Binds the twelve columns of a row of the films table, "INSERT INTO films
+// VALUES(?,?,?,?,?,?,?,?,?,?,?,?)" (rowid, cassette, position, title, producer, director,
+// sound, picture, mode, country, year, running time), steps and resets the statement.
+void insertFilmRow(sqlite3* db, sqlite3_stmt* film, std::int64_t rowid, const FilmRecord& f);
+
+// The benchmark data of one size, made once and kept for every benchmark of that size.
+template <class Data>
+Data& dataOfSize(std::size_t count) {
+    static std::map<std::size_t, std::unique_ptr<Data>> cache;
+    auto& slot = cache[count];
+    if (!slot) slot = std::make_unique<Data>(count);
+    return *slot;
+}
 
 }  // namespace spulora

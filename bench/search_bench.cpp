@@ -5,7 +5,6 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -67,20 +66,7 @@ struct Data {
               "prepare");
         for (std::size_t i = 0; i < films.size(); ++i) {
             const FilmRecord& f = films.at(i);
-            sqlite3_bind_int64(film, 1, static_cast<sqlite3_int64>(i + 1));
-            sqlite3_bind_int(film, 2, f.cassetteNumber);
-            sqlite3_bind_int(film, 3, f.position);
-            bindText(film, 4, f.title());
-            bindText(film, 5, f.producer());
-            bindText(film, 6, f.director());
-            bindText(film, 7, f.soundType());
-            bindText(film, 8, f.pictureFormat());
-            bindText(film, 9, f.recordingMode());
-            bindText(film, 10, f.country());
-            sqlite3_bind_int(film, 11, f.year);
-            sqlite3_bind_int(film, 12, f.runningTime);
-            check(sqlite3_step(film), db, "insert");
-            sqlite3_reset(film);
+            insertFilmRow(db, film, static_cast<std::int64_t>(i + 1), f);
             for (std::size_t a = 0; a < f.actorCount(); ++a) {
                 ActorEntry e = f.actor(a);
                 sqlite3_bind_int64(actor, 1, static_cast<sqlite3_int64>(i + 1));
@@ -116,11 +102,7 @@ struct Data {
 
 // The collection of the benchmark's size, made once.
 Data& data(const benchmark::State& state) {
-    static std::map<std::size_t, std::unique_ptr<Data>> cache;
-    auto count = static_cast<std::size_t>(state.range(0));
-    auto& slot = cache[count];
-    if (!slot) slot = std::make_unique<Data>(count);
-    return *slot;
+    return dataOfSize<Data>(static_cast<std::size_t>(state.range(0)));
 }
 
 // Both sides must find the same films, or the comparison means nothing.

@@ -7,7 +7,6 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -75,20 +74,7 @@ struct Data {
               db, "prepare");
         for (std::size_t i = 0; i < films.size(); ++i) {
             const FilmRecord& f = films.at(i);
-            sqlite3_bind_int64(film, 1, static_cast<sqlite3_int64>(i + 1));
-            sqlite3_bind_int(film, 2, f.cassetteNumber);
-            sqlite3_bind_int(film, 3, f.position);
-            bindText(film, 4, f.title());
-            bindText(film, 5, f.producer());
-            bindText(film, 6, f.director());
-            bindText(film, 7, f.soundType());
-            bindText(film, 8, f.pictureFormat());
-            bindText(film, 9, f.recordingMode());
-            bindText(film, 10, f.country());
-            sqlite3_bind_int(film, 11, f.year);
-            sqlite3_bind_int(film, 12, f.runningTime);
-            check(sqlite3_step(film), db, "insert");
-            sqlite3_reset(film);
+            insertFilmRow(db, film, static_cast<std::int64_t>(i + 1), f);
         }
         sqlite3_finalize(film);
         check(sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr), db, "commit");
@@ -116,11 +102,7 @@ struct Data {
 };
 
 Data& data(const benchmark::State& state) {
-    static std::map<std::size_t, std::unique_ptr<Data>> cache;
-    auto count = static_cast<std::size_t>(state.range(0));
-    auto& slot = cache[count];
-    if (!slot) slot = std::make_unique<Data>(count);
-    return *slot;
+    return dataOfSize<Data>(static_cast<std::size_t>(state.range(0)));
 }
 
 void rebuild(benchmark::State& state, const TableSettings& settings, const char* sql) {

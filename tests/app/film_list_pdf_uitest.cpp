@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <regex>
 #include <set>
@@ -11,24 +10,15 @@
 #include "app/main_window_fixture.hpp"
 #include "print/qt_print_spooler.hpp"
 #include "resources/ids.hpp"
+#include "support/run_command.hpp"
 
 // The occupancy list of the sample collection printed from the menu into a PDF file and read
 // back as text.
 namespace spulora::test {
 namespace {
 
+using testsupport::runCommand;
 using window::DialogProbe;
-
-std::string runCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    ::pclose(pipe);
-    return output;
-}
 
 class OccupancyPdf : public MainWindowTest {
 protected:
