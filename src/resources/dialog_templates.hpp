@@ -29,6 +29,11 @@ const std::vector<window::DialogTemplate>& filmDialogTemplates();
 const std::vector<window::DialogTemplate>& mainWindowDialogTemplates();
 const std::vector<window::DialogTemplate>& selectionDialogTemplates();
 const std::vector<window::DialogTemplate>& tableDialogTemplates();
+// The check boxes of the eleven optional table columns, in the order of their flags (dialog
+// 801 and the "~Spalten" page of 604).
+inline constexpr const char* kTableColumnFlagTexts[11] = {
+    "Laufende Nummer", "Kassettennummer", "Reihenfolge", "Produzent", "Regie",   "Tonart",
+    "Bildformat",      "SP/LP",           "Land",        "Jahr",      "Laufzeit"};
 const std::vector<window::DialogTemplate>& listDialogTemplates();
 const std::vector<window::DialogTemplate>& searchDialogTemplates();
 const std::vector<window::DialogTemplate>& assistDialogTemplates();

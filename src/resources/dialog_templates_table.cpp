@@ -21,12 +21,9 @@ const std::vector<DialogTemplate>& tableDialogTemplates() {
                          tpl::radioButton(ids::kFilterExclude, "Filme ausschließen"_cp)})},
             {tpl::pushButton(ids::kOk, "~Ok", defaultButton),
              tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton), tpl::helpButton()}});
-        static const char* const flags[] = {
-            "Laufende Nummer", "Kassettennummer", "Reihenfolge", "Produzent", "Regie",   "Tonart",
-            "Bildformat",      "SP/LP",           "Land",        "Jahr",      "Laufzeit"};
         std::vector<LayoutItem> boxes;
         for (int i = 0; i < 11; ++i)
-            boxes.push_back(tpl::checkBox(ids::kFirstColumnFlag + i, flags[i]));
+            boxes.push_back(tpl::checkBox(ids::kFirstColumnFlag + i, kTableColumnFlagTexts[i]));
         out.push_back(DialogTemplate{
             ids::kTableColumnsDialog,
             "Einstellungen Tabelle",

@@ -19,9 +19,7 @@ const std::vector<DialogTemplate>& tableSettingsDialogTemplates() {
              tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton), tpl::helpButton()}});
 
         // Page "~Spalten": column flags 1 to 11.
-        const char* columns[] = {
-            "Laufende Nummer", "Kassettennummer", "Reihenfolge", "Produzent", "Regie",   "Tonart",
-            "Bildformat",      "SP/LP",           "Land",        "Jahr",      "Laufzeit"};
+        const auto& columns = kTableColumnFlagTexts;
         std::vector<LayoutItem> rows;
         for (int i = 0; i < 6; ++i) {
             std::vector<LayoutItem> cells{tpl::checkBox(ids::kFirstColumnFlag + i, columns[i])};
