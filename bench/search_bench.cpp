@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "db/field_filter.hpp"
+#include "bench_data.hpp"
 #include "db/film_collection.hpp"
+#include "search/field_filter.hpp"
 #include "search/film_sort.hpp"
 #include "search/search_criteria.hpp"
-#include "bench_data.hpp"
 
 namespace spulora {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench_data.hpp"
-#include "db/field_filter.hpp"
 #include "resources/ids.hpp"
+#include "search/field_filter.hpp"
 #include "search/film_select_dialog.hpp"
 #include "search/search_command.hpp"
 #include "search/search_criteria.hpp"
@@ -77,8 +77,8 @@ void BM_SearchOnly_Broad(benchmark::State& state) {
 // The result list of every film, filled in one go and line by line.
 class ListProbe : public FilmSelectDialog {
 public:
-    using FilmSelectDialog::FilmSelectDialog;
     using FilmSelectDialog::fillList;
+    using FilmSelectDialog::FilmSelectDialog;
 };
 
 FilmSelection everyFilm() {

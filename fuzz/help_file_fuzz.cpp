@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/help_file.hpp"
+#include "window/help_file.hpp"
 
 using namespace spulora;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/film_document.hpp"
-#include "prefs/print_settings.hpp"
+#include "document/film_document.hpp"
+#include "print/print_settings.hpp"
 
 namespace spulora::window {
 class Window;

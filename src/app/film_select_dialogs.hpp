@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/film_document.hpp"
-#include "prefs/defaults_list.hpp"
-#include "prefs/print_settings.hpp"
+#include "dialogs/defaults_list.hpp"
+#include "document/film_document.hpp"
+#include "print/print_settings.hpp"
 #include "search/film_select_dialog.hpp"
 
 // The film list dialogs of the film commands that change or hand on films. "~Anzeigen" (402)

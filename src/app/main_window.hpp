@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/film_document.hpp"
-#include "app/toolbar_settings.hpp"
-#include "prefs/defaults_list.hpp"
-#include "prefs/print_settings.hpp"
+#include "dialogs/defaults_list.hpp"
+#include "document/film_document.hpp"
+#include "prefs/toolbar_settings.hpp"
+#include "print/print_settings.hpp"
 #include "table/table_settings.hpp"
 #include "window/frame_window.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/film_collection.hpp"
-#include "prefs/print_settings.hpp"
+#include "print/print_settings.hpp"
 #include "print/printer_device.hpp"
 #include "window/window.hpp"
 

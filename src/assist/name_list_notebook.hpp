@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assist/name_index.hpp"
-#include "prefs/print_settings.hpp"
+#include "print/print_settings.hpp"
 #include "print/printer_device.hpp"
 #include "window/dialog.hpp"
 

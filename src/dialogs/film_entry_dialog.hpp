@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/film_record.hpp"
-#include "prefs/defaults_list.hpp"
+#include "dialogs/defaults_list.hpp"
 #include "resources/ids.hpp"
 #include "window/dialog.hpp"
 

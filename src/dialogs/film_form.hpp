@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "db/film_record.hpp"
-#include "prefs/defaults_list.hpp"
+#include "dialogs/defaults_list.hpp"
 #include "window/dialog.hpp"
 
 // The film form: the controls of one film shared by the entry form (14), the display form

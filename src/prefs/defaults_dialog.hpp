@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "prefs/defaults_list.hpp"
+#include "dialogs/defaults_list.hpp"
 
 namespace spulora::window {
 class Window;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prefs/print_settings.hpp"
+#include "print/print_settings.hpp"
 
 namespace spulora::window {
 class Window;

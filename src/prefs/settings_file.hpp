@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/toolbar_settings.hpp"
 #include "db/text_helpers.hpp"
-#include "prefs/defaults_list.hpp"
-#include "prefs/print_settings.hpp"
+#include "dialogs/defaults_list.hpp"
+#include "prefs/toolbar_settings.hpp"
+#include "print/print_settings.hpp"
 #include "search/query_definition.hpp"
 #include "table/table_settings.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/toolbar_settings.hpp"
+#include "prefs/toolbar_settings.hpp"
 
 namespace spulora::window {
 class Window;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "db/film_collection.hpp"
-#include "prefs/print_settings.hpp"
+#include "print/print_settings.hpp"
 #include "print/printer_device.hpp"
 
 // The three printed lists of the whole collection and the occupancy order they share with the

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "db/film_collection.hpp"
-#include "prefs/print_settings.hpp"
 #include "print/film_lists.hpp"
+#include "print/print_settings.hpp"
 #include "print/printer_device.hpp"
 
 namespace spulora {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/film_record.hpp"
-#include "prefs/print_settings.hpp"
+#include "print/print_settings.hpp"
 #include "print/printer_device.hpp"
 
 namespace spulora {

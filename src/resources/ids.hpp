@@ -1,8 +1,11 @@
 #pragma once
 
+#include "window/standard_ids.hpp"
+
 // Every id of the program in one place: commands, dialog templates, controls used by more than
-// one dialog, resources and help panels. The values are those the program has always used
-// (settings, help files and test scripts rely on them); never change one.
+// one dialog, resources and help panels (the window layer's own few, such as "~Hilfe" and the
+// window arrangement commands, come from window/standard_ids.hpp). The values are those the program
+// has always used (settings, help files and test scripts rely on them); never change one.
 namespace spulora::ids {
 
 // ---- Controls shared by many dialogs ----
@@ -14,7 +17,6 @@ inline constexpr int kNo = 208;            // "~Nein"
 inline constexpr int kBack = 212;          // "~Zurück"
 inline constexpr int kAll = 217;           // "~Alle"
 inline constexpr int kSort = 224;          // "~Sortieren"
-inline constexpr int kHelp = 12304;        // "~Hilfe": shows the dialog's help panel
 inline constexpr int kMessageLine1 = 100;  // first text line of a message dialog
 inline constexpr int kMessageLine2 = 101;  // second text line
 inline constexpr int kAboutIcon = 201;     // the program icon in dialog 1
@@ -57,37 +59,37 @@ inline constexpr int kPopupCopyFilm = 1001;          // "~Kopieren"
 inline constexpr int kPopupPrintFilm = 1002;         // "~Drucken"
 
 // ---- Film selection and sort dialogs ----
-inline constexpr int kSortDialog = 52;             // "Sortierkriterien"
-inline constexpr int kPreselectionDialog = 307;    // field and criterion; title set by the caller
-inline constexpr int kShowFilmsDialog = 402;       // "Filme anzeigen"
-inline constexpr int kEditFilmsDialog = 403;       // "Filme editieren"
-inline constexpr int kDeleteFilmsDialog = 404;     // "Filme löschen"
-inline constexpr int kCopyFilmsDialog = 405;       // "Filme kopieren"
-inline constexpr int kPasteFilmsDialog = 406;      // "Filme einfügen"
-inline constexpr int kPrintFilmsDialog = 407;      // "Filme drucken"
-inline constexpr int kFilmList = 100;              // list of titles in 402 to 407 and 33
-inline constexpr int kPasteUnchanged = 101;        // 406: "Filme ohne Änderung einfügen"
-inline constexpr int kShowButton = 202;            // "~Anzeigen"
-inline constexpr int kDeleteButton = 204;          // "~Löschen"
-inline constexpr int kEditButton = 205;            // "E~ditieren"
-inline constexpr int kPasteButton = 210;           // "E~infügen"
-inline constexpr int kCopyButton = 214;            // "~Kopieren"
-inline constexpr int kPrintButton = 218;           // "~Drucken"
-inline constexpr int kPreselectionField = 102;     // 307: drop-down list of field names
+inline constexpr int kSortDialog = 52;              // "Sortierkriterien"
+inline constexpr int kPreselectionDialog = 307;     // field and criterion; title set by the caller
+inline constexpr int kShowFilmsDialog = 402;        // "Filme anzeigen"
+inline constexpr int kEditFilmsDialog = 403;        // "Filme editieren"
+inline constexpr int kDeleteFilmsDialog = 404;      // "Filme löschen"
+inline constexpr int kCopyFilmsDialog = 405;        // "Filme kopieren"
+inline constexpr int kPasteFilmsDialog = 406;       // "Filme einfügen"
+inline constexpr int kPrintFilmsDialog = 407;       // "Filme drucken"
+inline constexpr int kFilmList = 100;               // list of titles in 402 to 407 and 33
+inline constexpr int kPasteUnchanged = 101;         // 406: "Filme ohne Änderung einfügen"
+inline constexpr int kShowButton = 202;             // "~Anzeigen"
+inline constexpr int kDeleteButton = 204;           // "~Löschen"
+inline constexpr int kEditButton = 205;             // "E~ditieren"
+inline constexpr int kPasteButton = 210;            // "E~infügen"
+inline constexpr int kCopyButton = 214;             // "~Kopieren"
+inline constexpr int kPrintButton = 218;            // "~Drucken"
+inline constexpr int kPreselectionField = 102;      // 307: drop-down list of field names
 inline constexpr int kPreselectionCriterion = 103;  // 307: entry, 40 characters
 inline constexpr int kPreselectionMatchCase = 104;  // 307: "Groß- und Kleinschreibung beachten"
-inline constexpr int kSortGroup1 = 100;            // 52: "1. Kriterium", radios 101 to 109
-inline constexpr int kSortGroup2 = 120;            // 52: "2. Kriterium", radios 121 to 129
+inline constexpr int kSortGroup1 = 100;             // 52: "1. Kriterium", radios 101 to 109
+inline constexpr int kSortGroup2 = 120;             // 52: "2. Kriterium", radios 121 to 129
 
 // ---- Film dialogs, actor and crew editors ----
-inline constexpr int kActorEntryDialog = 7;        // "Schauspieler Eingabe"
-inline constexpr int kCrewEntryDialog = 8;         // "Mitarbeiter Eingabe"
-inline constexpr int kActorListDialog = 10;        // "Schauspieler bearbeiten"
-inline constexpr int kCrewListDialog = 12;         // "Mitarbeiter bearbeiten"
-inline constexpr int kFilmDisplayDialog = 13;      // "Filmdaten Ausgabe"
-inline constexpr int kFilmEntryDialog = 14;        // "Filmdaten Eingabe"
-inline constexpr int kNoTitleDialog = 28;          // "Fehler: Es wurde kein Filmtitel ..."
-inline constexpr int kBadNumberDialog = 29;        // "Fehler: Die Eingabe in einem Zahlenfeld ..."
+inline constexpr int kActorEntryDialog = 7;    // "Schauspieler Eingabe"
+inline constexpr int kCrewEntryDialog = 8;     // "Mitarbeiter Eingabe"
+inline constexpr int kActorListDialog = 10;    // "Schauspieler bearbeiten"
+inline constexpr int kCrewListDialog = 12;     // "Mitarbeiter bearbeiten"
+inline constexpr int kFilmDisplayDialog = 13;  // "Filmdaten Ausgabe"
+inline constexpr int kFilmEntryDialog = 14;    // "Filmdaten Eingabe"
+inline constexpr int kNoTitleDialog = 28;      // "Fehler: Es wurde kein Filmtitel ..."
+inline constexpr int kBadNumberDialog = 29;    // "Fehler: Die Eingabe in einem Zahlenfeld ..."
 inline constexpr int kClipboardUnusableDialog = 60;  // clipboard text code page 850 cannot hold
 // The film form's controls (dialogs 13 and 14, and the criteria forms built on it).
 inline constexpr int kFilmCassetteNumber = 101;
@@ -103,36 +105,36 @@ inline constexpr int kFilmYear = 119;
 inline constexpr int kFilmRunningTime = 121;
 inline constexpr int kFilmCountry = 124;
 inline constexpr int kFilmRecordingMode = 126;
-inline constexpr int kActorsButton = 18110;        // "Schauspieler": the actor list editor
-inline constexpr int kCrewButton = 18112;          // "Mitarbeiter": the crew list editor
+inline constexpr int kActorsButton = 18110;  // "Schauspieler": the actor list editor
+inline constexpr int kCrewButton = 18112;    // "Mitarbeiter": the crew list editor
 // Dialogs 7, 8, 10 and 12.
-inline constexpr int kCastFirstField = 102;        // 7: "Name:"; 8: "Beruf:"
-inline constexpr int kCastSecondField = 103;       // 7: "Rolle:"; 8: "Name:"
-inline constexpr int kCastLead = 104;              // 7: "Hauptrolle"
-inline constexpr int kCastList = 105;              // the film's actor or crew lines
-inline constexpr int kEnterButton = 206;           // "~Eingeben"
+inline constexpr int kCastFirstField = 102;   // 7: "Name:"; 8: "Beruf:"
+inline constexpr int kCastSecondField = 103;  // 7: "Rolle:"; 8: "Name:"
+inline constexpr int kCastLead = 104;         // 7: "Hauptrolle"
+inline constexpr int kCastList = 105;         // the film's actor or crew lines
+inline constexpr int kEnterButton = 206;      // "~Eingeben"
 
 // ---- Search and stored queries ----
-inline constexpr int kSearchCriteriaDialog = 23;   // the criteria form of "~Suchen"
-inline constexpr int kCrewCriteriaDialog = 24;     // "Mitarbeiter bearbeiten" (criteria)
-inline constexpr int kActorCriteriaDialog = 25;    // "Schauspieler bearbeiten" (criteria)
-inline constexpr int kCrewCriterionDialog = 26;    // "Mitarbeiter Eingabe": name 103
-inline constexpr int kActorCriterionDialog = 27;   // "Schauspieler Eingabe": name 102, 104
-inline constexpr int kNothingFoundDialog = 30;     // "~Zurück" or "~Ende"
-inline constexpr int kSearchResultDialog = 33;     // "Suchergebnis"
-inline constexpr int kQuerySlotDialog = 39;        // "Auswahl der Abfrage": radios 100 to 103
-inline constexpr int kQueryCriteriaDialog = 40;    // "Abfrage Eingabe"
+inline constexpr int kSearchCriteriaDialog = 23;  // the criteria form of "~Suchen"
+inline constexpr int kCrewCriteriaDialog = 24;    // "Mitarbeiter bearbeiten" (criteria)
+inline constexpr int kActorCriteriaDialog = 25;   // "Schauspieler bearbeiten" (criteria)
+inline constexpr int kCrewCriterionDialog = 26;   // "Mitarbeiter Eingabe": name 103
+inline constexpr int kActorCriterionDialog = 27;  // "Schauspieler Eingabe": name 102, 104
+inline constexpr int kNothingFoundDialog = 30;    // "~Zurück" or "~Ende"
+inline constexpr int kSearchResultDialog = 33;    // "Suchergebnis"
+inline constexpr int kQuerySlotDialog = 39;       // "Auswahl der Abfrage": radios 100 to 103
+inline constexpr int kQueryCriteriaDialog = 40;   // "Abfrage Eingabe"
 inline constexpr int kQueryNothingFoundDialog = 43;
-inline constexpr int kDetailsDialog = 51;          // "Details"
-inline constexpr int kSearchButton = 211;          // 23: "~Suchen"
-inline constexpr int kInfoButton = 213;            // 33: "~Info"
-inline constexpr int kSaveButton = 221;            // 33: "S~peichern"
-inline constexpr int kDetailsButton = 223;         // 33: "~Details"
-inline constexpr int kQuerySlot1 = 100;            // 39: "Abfrage 1", to kQuerySlot1 + 3
-inline constexpr int kDetailsCriteria = 101;       // 51: "Suchkriterien:"
-inline constexpr int kDetailsFilms = 103;          // 51: "Gefundene Filme:"
-inline constexpr int kDetailsCount = 104;          // 51: number of films shown
-inline constexpr int kDetailsMultiple = 105;       // 51: "Mehrfachselektion"
+inline constexpr int kDetailsDialog = 51;     // "Details"
+inline constexpr int kSearchButton = 211;     // 23: "~Suchen"
+inline constexpr int kInfoButton = 213;       // 33: "~Info"
+inline constexpr int kSaveButton = 221;       // 33: "S~peichern"
+inline constexpr int kDetailsButton = 223;    // 33: "~Details"
+inline constexpr int kQuerySlot1 = 100;       // 39: "Abfrage 1", to kQuerySlot1 + 3
+inline constexpr int kDetailsCriteria = 101;  // 51: "Suchkriterien:"
+inline constexpr int kDetailsFilms = 103;     // 51: "Gefundene Filme:"
+inline constexpr int kDetailsCount = 104;     // 51: number of films shown
+inline constexpr int kDetailsMultiple = 105;  // 51: "Mehrfachselektion"
 
 // File dialogs go through the modal runner like dialogs; test scripts answer them by these
 // ids. They are no templates, so they lie outside the template range.
@@ -141,20 +143,20 @@ inline constexpr int kSaveFileDialog = 65002;  // "Datei speichern unter"
 inline constexpr int kPdfFileDialog = 65003;   // the file of the queue "PDF-Datei"
 
 // ---- Printing ----
-inline constexpr int kFilmDataPrintPage = 50;          // page "~Filmdaten": check boxes 101 to 112
-inline constexpr int kListPrintPage = 56;              // pages "Film~liste", "~Belegungsliste"
-inline constexpr int kLongListPrintPage = 57;          // page "Lange Filmliste"
-inline constexpr int kPrintSettingsDialog = 603;       // "Ausdruck einstellen"
-inline constexpr int kPrinterDialog = 1000;            // "Druckerauswahl"
-inline constexpr int kPrintSettingsNotebook = 100;     // 603
-inline constexpr int kPrintListTitle = 102;            // 56, 57: "Titel:"
-inline constexpr int kPrintListSubtitle = 103;         // 56, 57: "Untertitel:"
-inline constexpr int kPrintListRunningTime = 104;      // 56: "Laufzeit ausdrucken"
-inline constexpr int kPrintListPageNumbers = 105;      // 56, 57: "Seitennumerierung"
-inline constexpr int kPrintListCassette = 106;         // 56: "Kassettennummer ausdrucken"
-inline constexpr int kPrinterList = 100;               // 1000: the queues
-inline constexpr int kJobPropertiesButton = 220;       // 1000: "~Einstellungen"
-inline constexpr int kChoosePrinterButton = 18226;     // 19, 802: "~Drucker"
+inline constexpr int kFilmDataPrintPage = 50;       // page "~Filmdaten": check boxes 101 to 112
+inline constexpr int kListPrintPage = 56;           // pages "Film~liste", "~Belegungsliste"
+inline constexpr int kLongListPrintPage = 57;       // page "Lange Filmliste"
+inline constexpr int kPrintSettingsDialog = 603;    // "Ausdruck einstellen"
+inline constexpr int kPrinterDialog = 1000;         // "Druckerauswahl"
+inline constexpr int kPrintSettingsNotebook = 100;  // 603
+inline constexpr int kPrintListTitle = 102;         // 56, 57: "Titel:"
+inline constexpr int kPrintListSubtitle = 103;      // 56, 57: "Untertitel:"
+inline constexpr int kPrintListRunningTime = 104;   // 56: "Laufzeit ausdrucken"
+inline constexpr int kPrintListPageNumbers = 105;   // 56, 57: "Seitennumerierung"
+inline constexpr int kPrintListCassette = 106;      // 56: "Kassettennummer ausdrucken"
+inline constexpr int kPrinterList = 100;            // 1000: the queues
+inline constexpr int kJobPropertiesButton = 220;    // 1000: "~Einstellungen"
+inline constexpr int kChoosePrinterButton = 18226;  // 19, 802: "~Drucker"
 
 // ---- Film list, occupancy list and list printing ----
 inline constexpr int kFilmListDialog = 5;      // "Filmliste"; "Belegungsliste" for the occupancy
@@ -166,29 +168,29 @@ inline constexpr int kPrintOccupancy = 103;    // 19: "Belegungsliste drucken"
 inline constexpr int kPrintListPrinter = 105;  // 19: name of the chosen printer
 
 // ---- Preferences: default value lists and toolbar buttons ----
-inline constexpr int kDefaultsPage = 4;           // a page of 600: list 101, 206, 205, 204
-inline constexpr int kDefaultEntryDialog = 36;    // "Vorgaben - Eingabe": entry 101
-inline constexpr int kToolbarPage = 48;           // a page of 601: list 101, multiple selection
-inline constexpr int kDefaultsDialog = 600;       // "Vorgaben bearbeiten"
-inline constexpr int kToolbarDialog = 601;        // "Symbolleiste bearbeiten"
-inline constexpr int kPrefsNotebook = 100;        // 600, 601
-inline constexpr int kPrefsList = 101;            // 4, 48
-inline constexpr int kDefaultEntryField = 101;    // 36
+inline constexpr int kDefaultsPage = 4;         // a page of 600: list 101, 206, 205, 204
+inline constexpr int kDefaultEntryDialog = 36;  // "Vorgaben - Eingabe": entry 101
+inline constexpr int kToolbarPage = 48;         // a page of 601: list 101, multiple selection
+inline constexpr int kDefaultsDialog = 600;     // "Vorgaben bearbeiten"
+inline constexpr int kToolbarDialog = 601;      // "Symbolleiste bearbeiten"
+inline constexpr int kPrefsNotebook = 100;      // 600, 601
+inline constexpr int kPrefsList = 101;          // 4, 48
+inline constexpr int kDefaultEntryField = 101;  // 36
 
 // ---- Table settings notebook and table print ----
-inline constexpr int kTableSettingsDialog = 604;      // "Einstellungen Tabelle" (notebook)
-inline constexpr int kTableSettingsNotebook = 100;    // 604
-inline constexpr int kTableFilterPage = 850;          // a filter page of 604: controls of 800
-inline constexpr int kTableColumnsPage = 851;         // page "~Spalten": check boxes as in 801
-inline constexpr int kTableSortPage = 852;            // page "S~ortieren": radio buttons 100 to 108
-inline constexpr int kTablePrintDialog = 802;         // "Tabelle drucken"
-inline constexpr int kTablePrintPrinter = 101;        // 802: the chosen queue's label
-inline constexpr int kTablePrintRange = 102;          // 802: group "Bereich"
-inline constexpr int kTablePrintAll = 103;            // 802: "Alles"
-inline constexpr int kTablePrintPages = 104;          // 802: "Seite"
-inline constexpr int kTablePrintFirstPage = 106;      // 802: spin button after "von"
-inline constexpr int kTablePrintLastPage = 108;       // 802: spin button after "bis"
-inline constexpr int kTablePrintCopies = 110;         // 802: "Exemplare:"
+inline constexpr int kTableSettingsDialog = 604;    // "Einstellungen Tabelle" (notebook)
+inline constexpr int kTableSettingsNotebook = 100;  // 604
+inline constexpr int kTableFilterPage = 850;        // a filter page of 604: controls of 800
+inline constexpr int kTableColumnsPage = 851;       // page "~Spalten": check boxes as in 801
+inline constexpr int kTableSortPage = 852;          // page "S~ortieren": radio buttons 100 to 108
+inline constexpr int kTablePrintDialog = 802;       // "Tabelle drucken"
+inline constexpr int kTablePrintPrinter = 101;      // 802: the chosen queue's label
+inline constexpr int kTablePrintRange = 102;        // 802: group "Bereich"
+inline constexpr int kTablePrintAll = 103;          // 802: "Alles"
+inline constexpr int kTablePrintPages = 104;        // 802: "Seite"
+inline constexpr int kTablePrintFirstPage = 106;    // 802: spin button after "von"
+inline constexpr int kTablePrintLastPage = 108;     // 802: spin button after "bis"
+inline constexpr int kTablePrintCopies = 110;       // 802: "Exemplare:"
 
 // ---- Resources ----
 inline constexpr int kMainWindowResource = 5000;   // menu, accelerators, icon, help table
@@ -256,49 +258,31 @@ inline constexpr int kCmdTableSettings = 17630;
 inline constexpr int kHelpMenu = 17700;
 inline constexpr int kCmdAbout = 17703;
 
-// Window arrangement and help commands; the window layer handles them for the main window.
+// Window arrangement and help commands (window/standard_ids.hpp) sit in this menu.
 inline constexpr int kWindowMenu = 17800;
-inline constexpr int kCmdTile = 12288;
-inline constexpr int kCmdCascade = 12289;
-inline constexpr int kCmdCloseWindow = 12290;
-inline constexpr int kCmdCloseAllWindows = 12291;
-inline constexpr int kCmdNextWindow = 12292;
-inline constexpr int kCmdPreviousWindow = 12323;
-inline constexpr int kCmdHelpOnHelp = 12308;
-inline constexpr int kCmdExtendedHelp = 12309;
-inline constexpr int kCmdHelpIndex = 12311;
-inline constexpr int kCmdHelpContents = 12312;
-
-// The status-line hint shown while no menu item is highlighted (empty text).
-inline constexpr int kNoMenuHint = 65535;
 
 // ---- Table windows ----
-inline constexpr int kTableFilterDialog = 800;   // title: the filter's name
-inline constexpr int kFilterText = 101;          // 800: "Suchbegriff:"
+inline constexpr int kTableFilterDialog = 800;    // title: the filter's name
+inline constexpr int kFilterText = 101;           // 800: "Suchbegriff:"
 inline constexpr int kFilterCaseSensitive = 102;  // 800
-inline constexpr int kFilterUsage = 105;         // 800: group "Verwendung"
-inline constexpr int kFilterInclude = 103;       // 800: "Filme einschließen"
-inline constexpr int kFilterExclude = 104;       // 800: "Filme ausschließen"
-inline constexpr int kTableColumnsDialog = 801;  // "Einstellungen Tabelle"
-inline constexpr int kFirstColumnFlag = 100;     // 801: check boxes 100 to 110, flags 1 to 11
+inline constexpr int kFilterUsage = 105;          // 800: group "Verwendung"
+inline constexpr int kFilterInclude = 103;        // 800: "Filme einschließen"
+inline constexpr int kFilterExclude = 104;        // 800: "Filme ausschließen"
+inline constexpr int kTableColumnsDialog = 801;   // "Einstellungen Tabelle"
+inline constexpr int kFirstColumnFlag = 100;      // 801: check boxes 100 to 110, flags 1 to 11
 // Popup entries of the table windows.
-inline constexpr int kTableCurrentColumn = 19005;   // "~Akt. Spalte"
-inline constexpr int kTableColumns = 19010;         // "~Einstellungen"
-inline constexpr int kTableFilterMenu = 19020;      // "~Filter"
-inline constexpr int kTableFirstFilter = 19030;     // 19030 to 19130, filters 1 to 11
-inline constexpr int kTableSortMenu = 19200;        // "~Sortieren"
-inline constexpr int kTableFirstSortKey = 19210;    // 19210 to 19290, sort keys 1 to 9
-inline constexpr int kTableFilmMenu = 19400;        // "F~ilm"
+inline constexpr int kTableCurrentColumn = 19005;  // "~Akt. Spalte"
+inline constexpr int kTableColumns = 19010;        // "~Einstellungen"
+inline constexpr int kTableFilterMenu = 19020;     // "~Filter"
+inline constexpr int kTableFirstFilter = 19030;    // 19030 to 19130, filters 1 to 11
+inline constexpr int kTableSortMenu = 19200;       // "~Sortieren"
+inline constexpr int kTableFirstSortKey = 19210;   // 19210 to 19290, sort keys 1 to 9
+inline constexpr int kTableFilmMenu = 19400;       // "F~ilm"
 inline constexpr int kTableShowFilm = 19410;
 inline constexpr int kTableEditFilm = 19412;
 inline constexpr int kTableDeleteFilm = 19414;
 inline constexpr int kTableCopyFilm = 19420;
 inline constexpr int kTablePrintFilm = 19430;
 inline constexpr int kTablePrint = 19500;  // "~Tabelle drucken"
-
-// ---- Help panels ----
-inline constexpr int kHelpOnHelpPanel = 100;
-inline constexpr int kExtendedHelpPanel = 1000;    // the main window's extended help
-inline constexpr int kDialogHelpPanelBase = 6000;  // + dialog id; dialog 40: 6023; 1000: 7000
 
 }  // namespace spulora::ids

@@ -67,6 +67,11 @@ protected:
         }
     }
 
+    // The stored-query form shares the help panel of the search form.
+    int helpPanel() const override {
+        return ids::kDialogHelpPanelBase + ids::kSearchCriteriaDialog;
+    }
+
 private:
     std::array<std::pair<int, String255*>, 4> numberTexts() {
         return {{{ids::kFilmCassetteNumber, &working_.cassetteNumberText},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prefs/defaults_list.hpp"
+#include "dialogs/defaults_list.hpp"
 #include "search/search_criteria.hpp"
 #include "window/window.hpp"
 

@@ -1,8 +1,8 @@
 #include "search/film_preselection.hpp"
 
 #include "dialogs/message_dialog.hpp"
-#include "db/field_filter.hpp"
 #include "resources/ids.hpp"
+#include "search/field_filter.hpp"
 #include "search/selection_dialog.hpp"
 
 namespace spulora {

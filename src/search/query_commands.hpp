@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "db/film_collection.hpp"
-#include "prefs/defaults_list.hpp"
+#include "dialogs/defaults_list.hpp"
 #include "search/query_definition.hpp"
 #include "window/window.hpp"
 

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "db/field_filter.hpp"
 #include "dialogs/database_save.hpp"
 #include "dialogs/information_dialog.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "resources/ids.hpp"
 #include "search/criteria_dialog.hpp"
 #include "search/details_dialog.hpp"
+#include "search/field_filter.hpp"
 #include "search/film_select_dialog.hpp"
 
 namespace spulora {
@@ -71,9 +71,8 @@ void runSearchCommand(const FilmCollection& films, bool backupMode,
         if (!runCriteriaDialog(criteria, suggestions, ids::kSearchCriteriaDialog, owner)) return;
         if (criteria.isEmpty()) return;
         searchFilms(result, films, criteria);
-        int answer = result.isEmpty()
-                         ? MessageDialog(ids::kNothingFoundDialog, owner).run()
-                         : showSearchResult(result, criteria, backupMode, true, owner);
+        int answer = result.isEmpty() ? MessageDialog(ids::kNothingFoundDialog, owner).run()
+                                      : showSearchResult(result, criteria, backupMode, true, owner);
         if (answer != ids::kBack) return;
     }
 }

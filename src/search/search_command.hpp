@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/film_collection.hpp"
-#include "prefs/defaults_list.hpp"
+#include "dialogs/defaults_list.hpp"
 #include "search/search_criteria.hpp"
 #include "window/window.hpp"
 

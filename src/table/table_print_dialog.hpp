@@ -1,8 +1,8 @@
 #pragma once
 
-#include "prefs/print_settings.hpp"
+#include "print/print_settings.hpp"
 #include "print/printer_device.hpp"
-#include "print/table_layout.hpp"
+#include "table/table_layout.hpp"
 
 namespace spulora::window {
 class Window;

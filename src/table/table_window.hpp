@@ -4,9 +4,9 @@
 #include <functional>
 #include <string_view>
 
-#include "app/film_document.hpp"
-#include "prefs/defaults_list.hpp"
-#include "prefs/print_settings.hpp"
+#include "dialogs/defaults_list.hpp"
+#include "document/film_document.hpp"
+#include "print/print_settings.hpp"
 #include "table/table_rows.hpp"
 #include "table/table_settings.hpp"
 #include "window/child_window.hpp"

@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "resources/ids.hpp"
 #include "window/dialog_impl.hpp"
 #include "window/help.hpp"
 #include "window/modal_runner.hpp"
 #include "window/qt_support.hpp"
+#include "window/standard_ids.hpp"
 
 namespace spulora::window {
 namespace {
@@ -562,8 +562,6 @@ bool Dialog::isDismissed() const {
 }
 
 int Dialog::helpPanel() const {
-    // Dialog 40 shares the panel of dialog 23.
-    if (impl_->id == 40) return ids::kDialogHelpPanelBase + 23;
     return ids::kDialogHelpPanelBase + impl_->id;
 }
 

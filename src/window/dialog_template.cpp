@@ -1,6 +1,6 @@
 #include "window/dialog_template.hpp"
 
-#include "resources/ids.hpp"
+#include "window/standard_ids.hpp"
 
 namespace spulora::window::tpl {
 namespace {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "resources/ids.hpp"
 #include "window/desktop.hpp"
 #include "window/geometry.hpp"
 #include "window/image.hpp"
 #include "window/menu.hpp"
+#include "window/standard_ids.hpp"
 #include "window/window.hpp"
 
 // The main frame: menu bar, accelerator table, a top bar for the toolbar, the desktop of child

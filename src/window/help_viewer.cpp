@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/help_file.hpp"
-#include "resources/ids.hpp"
+#include "window/help_file.hpp"
 #include "window/qt_support.hpp"
+#include "window/standard_ids.hpp"
 
 namespace spulora::window {
 namespace {

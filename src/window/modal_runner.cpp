@@ -7,13 +7,13 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "resources/ids.hpp"
 #include "window/application.hpp"
 #include "window/dialog_impl.hpp"
 #include "window/frame_window.hpp"
 #include "window/help_viewer.hpp"
 #include "window/qt_menu.hpp"
 #include "window/qt_support.hpp"
+#include "window/standard_ids.hpp"
 
 namespace spulora::window {
 namespace {

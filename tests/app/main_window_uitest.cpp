@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "app/help_file.hpp"
 #include "app/main_window.hpp"
 #include "app/main_window_fixture.hpp"
 #include "db/codepage850.hpp"
@@ -10,6 +9,7 @@
 #include "resources/ids.hpp"
 #include "resources/main_menu.hpp"
 #include "window/dialog.hpp"
+#include "window/help_file.hpp"
 
 namespace spulora::test {
 namespace {
@@ -229,7 +229,8 @@ TEST_F(MainWindowMenu, PrintoutCommandsOpenTheirPageOfThePrintSettings) {
     struct Case {
         int command;
         int page;  // zero-based index of the page on top
-    } cases[] = {{ids::kCmdPrintoutFilm, 0}, {ids::kCmdPrintoutFilmList, 1},
+    } cases[] = {{ids::kCmdPrintoutFilm, 0},
+                 {ids::kCmdPrintoutFilmList, 1},
                  {ids::kCmdPrintoutOccupancy, 3}};
     for (const auto& c : cases) {
         int shownPage = -1;

@@ -75,6 +75,17 @@ TEST_F(Queries, ANewQueryOfOnlyAYearHasItsExactTextForm) {
     EXPECT_EQ(out, "*AB1*\r\n*SJA*\r\n1990-\r\n*SEND*\r\n*END*\r\n");
 }
 
+TEST_F(Queries, TheQueryFormSharesTheSearchFormsHelpPanel) {
+    user.on(ids::kQuerySlotDialog, [](DialogProbe& d) { d.press(ids::kOk); });
+    user.on(ids::kQueryCriteriaDialog, [](DialogProbe& d) {
+        d.press(ids::kHelp);
+        d.press(ids::kCancel);
+    });
+    newQuery(slots, defaults, nullptr);
+    EXPECT_EQ(user.helpRequests(),
+              (std::vector<window::HelpRequest>{{window::HelpRequest::Kind::panel, 6023}}));
+}
+
 TEST_F(Queries, CancelledOrEmptiedEditsChangeNothing) {
     // A new query left empty, or cancelled, fills no slot.
     user.on(ids::kQuerySlotDialog, [](DialogProbe& d) { d.press(ids::kOk); });

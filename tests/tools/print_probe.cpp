@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "db/film_record.hpp"
-#include "prefs/print_settings.hpp"
 #include "print/film_sheet.hpp"
+#include "print/print_settings.hpp"
 #include "print/printer_device.hpp"
 #include "print/qt_print_spooler.hpp"
-#include "print/table_layout.hpp"
+#include "table/table_layout.hpp"
 
 namespace {
 

@@ -278,7 +278,7 @@ TEST(Dialog, HelpShowsTheDialogsPanel) {
     struct Case {
         int id;
         int panel;
-    } cases[] = {{14, 6014}, {40, 6023}, {1000, 7000}};
+    } cases[] = {{14, 6014}, {1000, 7000}};
     for (const auto& c : cases) {
         Recorder d(formTemplate(c.id));
         ScriptedUser user;

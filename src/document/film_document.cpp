@@ -1,7 +1,7 @@
-#include "app/film_document.hpp"
+#include "document/film_document.hpp"
 
-#include "app/undo_dialog.hpp"
 #include "db/database_file.hpp"
+#include "document/undo_dialog.hpp"
 #include "resources/ids.hpp"
 
 namespace spulora {

@@ -1,4 +1,4 @@
-#include "app/undo_stack.hpp"
+#include "document/undo_stack.hpp"
 
 namespace spulora {
 

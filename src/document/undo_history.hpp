@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/undo_stack.hpp"
 #include "db/film_collection.hpp"
+#include "document/undo_stack.hpp"
 
 namespace spulora {
 

@@ -1,6 +1,6 @@
-#include "app/undo_dialog.hpp"
+#include "document/undo_dialog.hpp"
 
-#include "app/undo_history.hpp"
+#include "document/undo_history.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "window/dialog.hpp"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/undo_history.hpp"
 #include "db/film_collection.hpp"
-#include "prefs/defaults_list.hpp"
-#include "prefs/print_settings.hpp"
+#include "dialogs/defaults_list.hpp"
+#include "document/undo_history.hpp"
+#include "print/print_settings.hpp"
 #include "print/printer_device.hpp"
 
 namespace spulora::window {

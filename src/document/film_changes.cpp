@@ -1,7 +1,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "app/film_document.hpp"
+#include "document/film_document.hpp"
 
 namespace spulora {
 

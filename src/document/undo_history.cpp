@@ -1,4 +1,4 @@
-#include "app/undo_history.hpp"
+#include "document/undo_history.hpp"
 
 namespace spulora {
 namespace {

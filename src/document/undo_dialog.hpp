@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/undo_stack.hpp"
+#include "document/undo_stack.hpp"
 
 namespace spulora::window {
 class Window;

@@ -1,4 +1,4 @@
-#include "app/toolbar_settings.hpp"
+#include "prefs/toolbar_settings.hpp"
 
 #include <gtest/gtest.h>
 

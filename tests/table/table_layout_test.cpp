@@ -1,4 +1,4 @@
-#include "print/table_layout.hpp"
+#include "table/table_layout.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "db/field_filter.hpp"
+#include "search/field_filter.hpp"
 
 #include <gtest/gtest.h>
 

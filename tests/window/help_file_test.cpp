@@ -1,4 +1,4 @@
-#include "app/help_file.hpp"
+#include "window/help_file.hpp"
 
 #include <gtest/gtest.h>
 
