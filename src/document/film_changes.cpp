@@ -11,6 +11,23 @@ FilmRecord* FilmDocument::addFilm(const FilmRecord& film, UndoKind kind) {
     return added;
 }
 
+bool FilmDocument::addFilms(std::vector<FilmRecord>&& films) {
+    if (size() + films.size() > kMaxFilms) return false;
+    if (films.empty()) return true;
+    std::vector<std::unique_ptr<FilmRecord>> owned;
+    std::vector<UndoStack::Change> changes;
+    owned.reserve(films.size());
+    changes.reserve(films.size());
+    for (FilmRecord& film : films) {
+        owned.push_back(std::make_unique<FilmRecord>(std::move(film)));
+        changes.push_back({owned.back().get(), nullptr, nullptr, UndoKind::import});
+    }
+    films.clear();
+    insertFilms(std::move(owned));
+    history_.recordStep(std::move(changes));
+    return true;
+}
+
 FilmRecord& FilmDocument::changeFilm(FilmRecord& old, const FilmRecord& edited) {
     // The old film goes out first, so a full collection has room for the new version. It
     // stays alive as the record's saved state, so its address cannot be taken by the new

@@ -47,6 +47,9 @@ public:
     // Adds a copy at its title place ("EINGEBEN" or "EINFÜGEN"); nullptr, adding nothing,
     // when the collection is full.
     FilmRecord* addFilm(const FilmRecord& film, UndoKind kind);
+    // Adds the films at their title places as one step ("IMPORTIEREN") that undo takes back
+    // whole. False, adding nothing, when they would not fit into the collection.
+    bool addFilms(std::vector<FilmRecord>&& films);
     // Replaces a film of the document by its edited version at the new title place
     // ("EDITIEREN"); the old film is freed. Works in a full collection too.
     FilmRecord& changeFilm(FilmRecord& old, const FilmRecord& edited);

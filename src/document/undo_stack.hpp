@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "db/film_record.hpp"
 
@@ -14,6 +15,7 @@ enum class UndoKind : std::uint8_t {
     edit = 1,    // "EDITIEREN": a film was changed
     remove = 2,  // "LÖSCHEN": a film was deleted
     paste = 3,   // "EINFÜGEN": a film was pasted
+    import = 4,  // "IMPORTIEREN": films were read from a file of another program
 };
 
 // The kind word shown in the undo and redo lists (code page 850).
@@ -34,6 +36,8 @@ public:
     const UndoEntry* newerLink() const { return newerLink_; }
     const UndoEntry* below() const { return below_; }
     const UndoEntry* above() const { return above_.get(); }
+    // Part of one step with the entry below: undo and redo take both or neither.
+    bool joinedBelow() const { return joinedBelow_; }
     // The kind word, followed by " - " and the label when there is one.
     String255 displayText() const;
 
@@ -48,13 +52,23 @@ private:
     UndoEntry* newerLink_ = nullptr;
     UndoEntry* below_ = nullptr;
     std::unique_ptr<UndoEntry> above_;  // each entry owns the chain above it
+    bool joinedBelow_ = false;
 };
 
-// A history of changes: a doubly linked stack, newest on top, at most kMaxDepth entries;
-// a push beyond that silently drops the oldest.
+// A history of changes: a doubly linked stack, newest on top. Entries form steps, each
+// change its own step except the changes pushed together by pushStep (an import of many
+// films). At most kMaxDepth steps are kept; a push beyond that silently drops the oldest.
 class UndoStack {
 public:
     static constexpr std::uint16_t kMaxDepth = 200;
+
+    // One change of a step.
+    struct Change {
+        FilmRecord* currentFilm = nullptr;
+        std::unique_ptr<FilmRecord> savedFilm;
+        const FilmRecord* linkFilm = nullptr;
+        UndoKind kind = UndoKind::enter;
+    };
 
     UndoStack() = default;
     UndoStack(const UndoStack&) = delete;
@@ -66,22 +80,35 @@ public:
     // yet) becomes the new entry's olderLink.
     void pushChange(FilmRecord* currentFilm, std::unique_ptr<FilmRecord> savedFilm,
                     const FilmRecord* linkFilm, UndoKind kind);
+    // Pushes the changes in their order as one step, each linked to an older entry as
+    // pushChange would link it, in one pass over the stack however many changes there are.
+    // The changes concern different films: none is linked to another of the same step.
+    // Changes without films are left out; nothing happens when none is left.
+    void pushStep(std::vector<Change> changes);
     // Removes the top entry. The entry its olderLink named loses that link and gets
     // replacementFilm as its currentFilm (the film that now stands for the same film).
     void popTop(FilmRecord* replacementFilm);
     void clear();
     bool isEmpty() const { return count_ == 0; }
 
+    // The number of steps.
     std::uint16_t count() const { return count_; }
+    // The number of entries of the top step (0 when the stack is empty).
+    std::size_t topStepSize() const;
     const UndoEntry* top() const { return top_; }
     const UndoEntry* bottom() const { return bottom_.get(); }
 
 private:
+    // Puts a new entry on top (without linking it); it starts a new step unless joinBelow.
+    UndoEntry* append(FilmRecord* currentFilm, std::unique_ptr<FilmRecord> savedFilm,
+                      UndoKind kind, bool joinBelow);
+    static void link(UndoEntry& older, UndoEntry& newer);
+    // Drops the oldest step.
     void dropBottom();
 
     std::unique_ptr<UndoEntry> bottom_;
     UndoEntry* top_ = nullptr;
-    std::uint16_t count_ = 0;
+    std::uint16_t count_ = 0;  // steps
 };
 
 }  // namespace spulora

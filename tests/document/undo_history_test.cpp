@@ -33,6 +33,20 @@ protected:
         films.removeFilm(old);
         return film;
     }
+    // Films added together, as an import adds them: one step.
+    std::vector<FilmRecord*> import(const std::vector<std::string>& titles) {
+        std::vector<std::unique_ptr<FilmRecord>> owned;
+        std::vector<UndoStack::Change> changes;
+        for (const std::string& title : titles) {
+            owned.push_back(std::make_unique<FilmRecord>(titled(title)));
+            changes.push_back({owned.back().get(), nullptr, nullptr, UndoKind::import});
+        }
+        std::vector<FilmRecord*> added;
+        for (const auto& film : owned) added.push_back(film.get());
+        films.insertFilms(std::move(owned));
+        history.recordStep(std::move(changes));
+        return added;
+    }
     void remove(FilmRecord* old) {
         history.recordChange(nullptr, copyOf(*old), old, UndoKind::remove);
         films.removeFilm(old);
@@ -119,6 +133,44 @@ TEST_F(UndoHistoryTest, DeleteIsUndoneAndRedone) {
     EXPECT_EQ(&films.at(0), kept);
 }
 
+TEST_F(UndoHistoryTest, AnImportIsOneStepTakenBackAndMadeAgainWhole) {
+    enter("A");
+    std::vector<FilmRecord*> imported = import({"C", "B", "D"});
+    EXPECT_EQ(historyLines(history.undoStack()),
+              (Lines{"IMPORTIEREN - 3 Filme", "EINGEBEN - A"}));
+    EXPECT_EQ(history.undoStack().count(), 2);
+
+    // An imported film edited afterwards: undoing the edit gives the import its film back.
+    edit(imported[1], titled("B", 7));
+    EXPECT_TRUE(history.undoChanges(films, 1));
+    EXPECT_EQ(document(), (Lines{"A/0", "B/0", "C/0", "D/0"}));
+
+    EXPECT_TRUE(history.undoChanges(films, 1));
+    EXPECT_EQ(document(), (Lines{"A/0"}));
+    EXPECT_EQ(historyLines(history.redoStack()),
+              (Lines{"IMPORTIEREN - 3 Filme", "EDITIEREN - B"}));
+
+    EXPECT_TRUE(history.redoChanges(films, 2));
+    EXPECT_EQ(document(), (Lines{"A/0", "B/7", "C/0", "D/0"}));
+    EXPECT_TRUE(history.undoChanges(films, 3));
+    EXPECT_TRUE(films.isEmpty());
+    EXPECT_TRUE(history.redoChanges(films, 3));
+    EXPECT_EQ(document(), (Lines{"A/0", "B/7", "C/0", "D/0"}));
+
+    // A step of one film reads like any other change.
+    import({"E"});
+    EXPECT_EQ(historyLines(history.undoStack()).front(), "IMPORTIEREN - E");
+}
+
+TEST_F(UndoHistoryTest, AStepThatNoLongerFitsStaysWhereItIs) {
+    import({"A", "B"});
+    EXPECT_TRUE(history.undoChanges(films, 1));
+    films.insertFilms(std::vector<FilmRecord>(FilmCollection::kMaxFilms - films.size()));
+    EXPECT_FALSE(history.redoChanges(films, 1));
+    EXPECT_EQ(films.size(), FilmCollection::kMaxFilms);
+    EXPECT_EQ(historyLines(history.redoStack()), (Lines{"IMPORTIEREN - 2 Filme"}));
+}
+
 TEST_F(UndoHistoryTest, KindWordsAndLabels) {
     UndoStack stack;
     FilmRecord untitled;
@@ -160,6 +212,25 @@ TEST(UndoStack, KeepsTheNewest200AndClearsLinksToDroppedEntries) {
     linked.clear();
     EXPECT_TRUE(linked.isEmpty());
     EXPECT_EQ(linked.top(), nullptr);
+}
+
+TEST(UndoStack, TheDepthCountsStepsAndDropsTheOldestStepWhole) {
+    std::vector<FilmRecord> films(203);
+    UndoStack stack;
+    std::vector<UndoStack::Change> step;
+    for (std::size_t i = 0; i < 3; ++i)
+        step.push_back({&films[i], nullptr, nullptr, UndoKind::import});
+    stack.pushStep(std::move(step));
+    for (std::size_t i = 3; i < 202; ++i)
+        stack.pushChange(&films[i], nullptr, nullptr, UndoKind::enter);
+    EXPECT_EQ(stack.count(), 200);
+    EXPECT_EQ(stack.bottom()->currentFilm(), &films[0]);
+    EXPECT_EQ(stack.topStepSize(), 1u);
+
+    stack.pushChange(&films[202], nullptr, nullptr, UndoKind::enter);
+    EXPECT_EQ(stack.count(), 200);
+    EXPECT_EQ(stack.bottom()->currentFilm(), &films[3]);
+    EXPECT_FALSE(stack.bottom()->joinedBelow());
 }
 
 TEST(UndoStack, PopTopHandsTheReplacementToTheLinkedEntry) {
