@@ -10,6 +10,7 @@
 
 #include "support/film_dump.hpp"
 #include "support/film_generator.hpp"
+#include "support/golden.hpp"
 #include "support/temp_dir.hpp"
 
 namespace spulora {
@@ -21,16 +22,7 @@ using testsupport::TempDir;
 
 const std::string kDataDir = std::string(SPULORA_TEST_DATA) + "/db/";
 
-// SPULORA_UPDATE_GOLDEN=1 rewrites the expected files from what the code does now; review
-// the difference before committing it.
-bool updateGolden() {
-    return std::getenv("SPULORA_UPDATE_GOLDEN") != nullptr;
-}
-
-void expectGolden(const std::string& path, const std::string& actual) {
-    if (updateGolden()) testsupport::writeFileBytes(path, actual);
-    EXPECT_EQ(actual, readFileBytes(path)) << "golden file " << path;
-}
+using testsupport::expectGolden;
 
 // Each fixture NAME.VDB is loaded; NAME.films.txt holds the films it must give and
 // NAME.saved.VDB the exact bytes saving them must write.

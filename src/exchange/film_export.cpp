@@ -1,0 +1,226 @@
+#include "exchange/film_export.hpp"
+
+#include <array>
+
+#include "db/codepage850.hpp"
+#include "db/safe_file.hpp"
+#include "db/text_helpers.hpp"
+
+namespace spulora {
+namespace {
+
+// UTF-8 of every code page 850 byte, looked up instead of converted byte by byte.
+struct Utf8Of {
+    std::array<std::array<char, 3>, 256> bytes{};
+    std::array<std::uint8_t, 256> length{};
+    Utf8Of() {
+        for (int b = 0; b < 256; ++b) {
+            std::string utf8 = cp850::toUtf8(std::string(1, static_cast<char>(b)));
+            length[b] = static_cast<std::uint8_t>(utf8.size());
+            for (std::size_t i = 0; i < utf8.size(); ++i) bytes[b][i] = utf8[i];
+        }
+    }
+    void append(std::string& out, std::string_view cp850) const {
+        for (char c : cp850) {
+            auto b = static_cast<unsigned char>(c);
+            if (b < 0x80)
+                out += c;
+            else
+                out.append(bytes[b].data(), length[b]);
+        }
+    }
+};
+
+const Utf8Of& utf8Of() {
+    static const Utf8Of table;
+    return table;
+}
+
+void appendCsvCell(std::string& out, std::string_view cell) {
+    bool quote = !cell.empty() && (cell.front() == ' ' || cell.back() == ' ' ||
+                                   cell.front() == '\t' || cell.back() == '\t' ||
+                                   cell.find_first_of(",\"\r\n") != std::string_view::npos);
+    if (!quote) {
+        utf8Of().append(out, cell);
+        return;
+    }
+    out += '"';
+    std::size_t start = 0;
+    for (std::size_t q = cell.find('"'); q != std::string_view::npos; q = cell.find('"', start)) {
+        utf8Of().append(out, cell.substr(start, q + 1 - start));
+        out += '"';
+        start = q + 1;
+    }
+    utf8Of().append(out, cell.substr(start));
+    out += '"';
+}
+
+void appendHtmlText(std::string& out, std::string_view cp850) {
+    std::size_t start = 0;
+    auto flush = [&](std::size_t end) { utf8Of().append(out, cp850.substr(start, end - start)); };
+    for (std::size_t i = 0; i < cp850.size(); ++i) {
+        auto c = static_cast<unsigned char>(cp850[i]);
+        std::string_view entity;
+        switch (c) {
+            case '&':
+                entity = "&amp;";
+                break;
+            case '<':
+                entity = "&lt;";
+                break;
+            case '>':
+                entity = "&gt;";
+                break;
+            case '"':
+                entity = "&quot;";
+                break;
+            case '\'':
+                entity = "&#39;";
+                break;
+            default:
+                // Control characters have no place in a page; a tab is kept.
+                if ((c < 0x20 && c != '\t') || c == 0x7F) entity = "\xEF\xBF\xBD";
+        }
+        if (entity.empty()) continue;
+        flush(i);
+        out += entity;
+        start = i + 1;
+    }
+    flush(cp850.size());
+}
+
+// A list cell: one entry per line; the line break that only marks how the cell reads back
+// as CSV is left out.
+void appendHtmlCell(std::string& out, std::string_view cell) {
+    if (cell.ends_with('\n')) cell.remove_suffix(1);
+    std::size_t start = 0;
+    for (std::size_t at = cell.find('\n'); at != std::string_view::npos;
+         at = cell.find('\n', start)) {
+        appendHtmlText(out, cell.substr(start, at - start));
+        out += "<br>";
+        start = at + 1;
+    }
+    appendHtmlText(out, cell.substr(start));
+}
+
+constexpr std::string_view kHtmlStyle = R"(<style>
+body{font-family:sans-serif;margin:1em;color:#000;background:#fff}
+h1{font-size:1.4em;margin:0 0 .3em}
+p{margin:0 0 .8em}
+table{border-collapse:collapse;font-size:.9em}
+th,td{border:1px solid #999;padding:.2em .4em;vertical-align:top;text-align:left}
+th{background:#e8e8e8;cursor:pointer;white-space:nowrap}
+td.n{text-align:right}
+th[aria-sort=ascending]::after{content:" \25B2"}
+th[aria-sort=descending]::after{content:" \25BC"}
+@media print{body{margin:0}th{cursor:auto}thead{display:table-header-group}tr{break-inside:avoid}}
+</style>
+)";
+
+// Sorts by the clicked column, again in the other direction; numbers by value, texts as
+// German readers expect. The sort is stable, so a second column orders ties of the first.
+constexpr std::string_view kHtmlScript = R"(<script>
+(function () {
+  var table = document.querySelector("table"), body = table.tBodies[0];
+  var collator = new Intl.Collator("de", {numeric: true});
+  function sortBy(th) {
+    var column = th.cellIndex, number = th.dataset.type === "n";
+    var ascending = th.getAttribute("aria-sort") !== "ascending";
+    Array.prototype.forEach.call(th.parentNode.cells, function (h) { h.removeAttribute("aria-sort"); });
+    th.setAttribute("aria-sort", ascending ? "ascending" : "descending");
+    var rows = Array.prototype.slice.call(body.rows);
+    rows.sort(function (a, b) {
+      var x = a.cells[column].textContent, y = b.cells[column].textContent, d;
+      if (number) d = (x === "" ? -Infinity : Number(x)) - (y === "" ? -Infinity : Number(y));
+      else d = collator.compare(x, y);
+      if (d !== d) d = 0;
+      return ascending ? d : -d;
+    });
+    rows.forEach(function (r) { body.appendChild(r); });
+  }
+  Array.prototype.forEach.call(table.tHead.rows[0].cells, function (th) {
+    th.tabIndex = 0;
+    th.addEventListener("click", function () { sortBy(th); });
+    th.addEventListener("keydown", function (e) { if (e.key === "Enter") sortBy(th); });
+  });
+})();
+</script>
+)";
+
+}  // namespace
+
+std::string filmsCsv(std::span<const FilmRecord* const> films,
+                     std::span<const ExchangeField> columns) {
+    std::string out = "\xEF\xBB\xBF";
+    out.reserve(films.size() * 200 + 256);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c > 0) out += ',';
+        appendCsvCell(out, exchangeFieldName(columns[c]));
+    }
+    out += "\r\n";
+    std::string cell;
+    for (std::size_t row = 0; row < films.size(); ++row) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0) out += ',';
+            cell.clear();
+            appendExchangeCell(cell, *films[row], columns[c], row + 1);
+            appendCsvCell(out, cell);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string filmsHtml(std::span<const FilmRecord* const> films,
+                      std::span<const ExchangeField> columns, std::string_view title) {
+    std::string out = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";
+    out.reserve(films.size() * 400 + 4096);
+    out += "<meta name=\"generator\" content=\"Spulora\">\n<title>";
+    appendHtmlText(out, title);
+    out += "</title>\n";
+    out += kHtmlStyle;
+    out += "</head>\n<body>\n<h1>";
+    appendHtmlText(out, title);
+    out += "</h1>\n<p>";
+    out += formatNumber(static_cast<long>(films.size()));
+    out += films.size() == 1 ? " Film" : " Filme";
+    out += "</p>\n<table>\n<thead><tr>";
+    for (ExchangeField field : columns) {
+        out += cellKind(field) == CellKind::number ? "<th data-type=\"n\">" : "<th>";
+        appendHtmlText(out, exchangeFieldName(field));
+        out += "</th>";
+    }
+    out += "</tr></thead>\n<tbody>\n";
+    std::string cell;
+    for (std::size_t row = 0; row < films.size(); ++row) {
+        out += "<tr>";
+        for (ExchangeField field : columns) {
+            cell.clear();
+            appendExchangeCell(cell, *films[row], field, row + 1);
+            out += cellKind(field) == CellKind::number ? "<td class=\"n\">" : "<td>";
+            appendHtmlCell(out, cell);
+            out += "</td>";
+        }
+        out += "</tr>\n";
+    }
+    out += "</tbody>\n</table>\n";
+    out += kHtmlScript;
+    out += "</body>\n</html>\n";
+    return out;
+}
+
+std::string exportBytes(ExportFormat format, std::span<const FilmRecord* const> films,
+                        std::span<const ExchangeField> columns, std::string_view title) {
+    return format == ExportFormat::csv ? filmsCsv(films, columns)
+                                       : filmsHtml(films, columns, title);
+}
+
+std::string_view exportExtension(ExportFormat format) {
+    return format == ExportFormat::csv ? ".csv" : ".html";
+}
+
+bool writeExportFile(const std::string& fileName, std::string_view bytes) {
+    return replaceFile(fileName, [&](int fd) { return writeAll(fd, bytes); });
+}
+
+}  // namespace spulora

@@ -1,0 +1,392 @@
+#include "exchange/film_import.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "db/cp850_literal.hpp"
+#include "db/text_helpers.hpp"
+
+namespace spulora {
+
+using namespace spulora::literals;
+
+namespace {
+
+// A file line holds 255 bytes; a list entry is one line with a leading blank.
+constexpr std::size_t kMaxListEntry = kMaxTextLength - 1;
+
+// A cell's text for a report line: in quotes, long texts cut.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kShown = 60;
+    std::string out = "\"";
+    out += text.substr(0, kShown);
+    if (text.size() > kShown) out += "...";
+    out += '"';
+    return out;
+}
+
+std::string codePoints(const CharacterChanges& changes) {
+    std::string out;
+    for (char32_t cp : changes.replaced) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
+        if (!out.empty()) out += ", ";
+        out += buffer;
+    }
+    if (changes.invalidBytes) {
+        if (!out.empty()) out += ", ";
+        out += "ungültige Bytes"_cp;
+    }
+    return out;
+}
+
+// Blanks at both ends off, and the text cut to `limit` bytes (and the blanks that end up
+// last): as a database file gives a text back.
+std::string_view fitted(std::string_view text, std::size_t limit, bool& cut) {
+    text = trimBlanks(text);
+    cut = text.size() > limit;
+    if (cut) text = trimBlanks(text.substr(0, limit));
+    return text;
+}
+
+// The bytes of a line without its blanks: two lines that differ only in blanks say the same.
+std::string withoutBlanks(std::string_view line) {
+    std::string out;
+    for (char c : line)
+        if (c != ' ') out += c;
+    return out;
+}
+
+// One data row on its way into a film.
+class RowImport {
+public:
+    RowImport(const CsvImportFile& file, std::size_t row, std::vector<ImportNote>* notes)
+        : file_(file), line_(file.table().line(row)), notes_(notes) {}
+
+    bool changed() const { return changed_; }
+
+    void note(std::string text) {
+        changed_ = true;
+        if (notes_ != nullptr) notes_->push_back({line_, std::move(text)});
+    }
+    void note(ExchangeField field, std::string_view text) {
+        note(std::string(exchangeFieldName(field)) + ": " + std::string(text));
+    }
+
+    // The cell in code page 850, characters it cannot hold replaced and noted.
+    std::string cp850(std::string_view raw, ExchangeField field) {
+        std::string out;
+        CharacterChanges changes;
+        appendCp850(out, raw, file_.encoding(), changes);
+        if (changes.any())
+            note(field, "Zeichen ersetzt ("_cp + codePoints(changes) + "): " + quoted(out));
+        return out;
+    }
+
+    // A list entry or an actor or crew line: no line ends (Ctrl-Z neither), trimmed, cut to
+    // what its file line holds.
+    std::string entry(std::string_view raw, ExchangeField field) {
+        std::string text = cp850(raw, field);
+        bool control = std::find(text.begin(), text.end(), '\x1A') != text.end();
+        std::replace(text.begin(), text.end(), '\x1A', ' ');
+        bool cut = false;
+        std::string out(fitted(text, kMaxListEntry, cut));
+        if (control) note(field, "Steuerzeichen durch Leerzeichen ersetzt: " + quoted(out));
+        if (cut) note(field, "Eintrag auf 254 Zeichen gekürzt: "_cp + quoted(out));
+        return out;
+    }
+
+    void number(std::int16_t& value, std::string_view raw, ExchangeField field) {
+        std::string text = cp850(raw, field);
+        std::string_view t = trimBlanks(text);
+        value = 0;
+        if (t.empty()) return;
+        std::size_t digits = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+        std::size_t end = digits;
+        while (end < t.size() && t[end] >= '0' && t[end] <= '9') ++end;
+        if (end == digits) {
+            note(field, quoted(t) + " ist keine Zahl, leer gelassen");
+            return;
+        }
+        long parsed = 0;
+        std::from_chars(t.data() + digits, t.data() + end, parsed);
+        if (end - digits > 6 || parsed > 32767 + (t[0] == '-' ? 1 : 0)) {
+            note(field, quoted(t) + " ist keine Zahl von -32768 bis 32767, leer gelassen");
+            return;
+        }
+        value = static_cast<std::int16_t>(t[0] == '-' ? -parsed : parsed);
+        if (end != t.size())
+            note(field, quoted(t) + " als " + formatNumber(value) + " übernommen"_cp);
+    }
+
+    void text(FilmRecord& film, TextField target, std::string_view raw, ExchangeField field) {
+        std::string text = cp850(raw, field);
+        bool breaks = false;
+        std::string flat;
+        flat.reserve(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            char c = text[i];
+            if (c == '\r' || c == '\n' || c == '\x1A') {
+                breaks = true;
+                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+                c = ' ';
+            }
+            flat += c;
+        }
+        bool cut = false;
+        std::string_view value = fitted(flat, kMaxTextLength, cut);
+        if (breaks) note(field, "Zeilenumbruch durch Leerzeichen ersetzt: " + quoted(value));
+        if (cut) note(field, "auf 255 Zeichen gekürzt: "_cp + quoted(value));
+        film.setTextOrAbsent(target, value);
+    }
+
+    void list(FilmRecord& film, ListField target, std::string_view raw, ExchangeField field) {
+        for (std::string_view part : splitListCell(raw)) film.addToList(target, entry(part, field));
+    }
+
+    void actors(FilmRecord& film, std::string_view raw) {
+        std::vector<ActorLine> lines;
+        for (std::string_view part : splitListCell(raw)) {
+            std::string line = entry(part, ExchangeField::Actors);
+            if (line.empty()) continue;
+            ActorLine actor = parseActorLine(line);
+            FilmRecord probe;
+            probe.addActor(actor.name, actor.role, actor.isLead != 0);
+            std::string taken = exchangeCell(probe, ExchangeField::Actors, 0);
+            if (withoutBlanks(taken) != withoutBlanks(line))
+                note(ExchangeField::Actors, quoted(line) + " als " + quoted(taken) +
+                                                " übernommen"_cp);
+            lines.push_back(std::move(actor));
+        }
+        film.addActors(lines);
+    }
+
+    void crew(FilmRecord& film, std::string_view raw) {
+        std::vector<CrewLine> lines;
+        for (std::string_view part : splitListCell(raw)) {
+            std::string line = entry(part, ExchangeField::Crew);
+            if (line.empty()) continue;
+            CrewLine member = parseCrewLine(line);
+            FilmRecord probe;
+            probe.addCrewMember(member.profession, member.name);
+            std::string taken = exchangeCell(probe, ExchangeField::Crew, 0);
+            if (withoutBlanks(taken) != withoutBlanks(line))
+                note(ExchangeField::Crew, quoted(line) + " als " + quoted(taken) +
+                                              " übernommen"_cp);
+            lines.push_back(std::move(member));
+        }
+        film.addCrewMembers(lines);
+    }
+
+    void cell(FilmRecord& film, ExchangeField field, std::string_view raw) {
+        switch (field) {
+            case ExchangeField::CassetteNumber:
+                return number(film.cassetteNumber, raw, field);
+            case ExchangeField::Position:
+                return number(film.position, raw, field);
+            case ExchangeField::Year:
+                return number(film.year, raw, field);
+            case ExchangeField::RunningTime:
+                return number(film.runningTime, raw, field);
+            case ExchangeField::Title:
+                return text(film, TextField::Title, raw, field);
+            case ExchangeField::Producer:
+                return text(film, TextField::Producer, raw, field);
+            case ExchangeField::Director:
+                return text(film, TextField::Director, raw, field);
+            case ExchangeField::SoundType:
+                return text(film, TextField::SoundType, raw, field);
+            case ExchangeField::PictureFormat:
+                return text(film, TextField::PictureFormat, raw, field);
+            case ExchangeField::RecordingMode:
+                return text(film, TextField::RecordingMode, raw, field);
+            case ExchangeField::Country:
+                return text(film, TextField::Country, raw, field);
+            case ExchangeField::Categories:
+                return list(film, ListField::Categories, raw, field);
+            case ExchangeField::Files:
+                return list(film, ListField::Files, raw, field);
+            case ExchangeField::Pictures:
+                return list(film, ListField::Pictures, raw, field);
+            case ExchangeField::Actors:
+                return actors(film, raw);
+            case ExchangeField::Crew:
+                return crew(film, raw);
+            case ExchangeField::RunningNumber:
+                return;
+        }
+    }
+
+private:
+    const CsvImportFile& file_;
+    std::size_t line_;
+    std::vector<ImportNote>* notes_;
+    bool changed_ = false;
+};
+
+bool isBlank(std::string_view cell) {
+    return trimBlanks(cell).empty();
+}
+
+enum class RowOutcome { film, skipped, empty };
+
+RowOutcome importRowInto(const CsvImportFile& file, std::size_t row, FilmRecord& film,
+                         std::vector<ImportNote>* notes, bool& changed) {
+    std::span<const std::string_view> cells = file.table().cells(row);
+    if (std::all_of(cells.begin(), cells.end(), isBlank)) return RowOutcome::empty;
+    RowImport in(file, row, notes);
+    if (file.table().hasQuoteFault(row))
+        in.note("Text nach einem schließenden Anführungszeichen in die Zelle übernommen"_cp);
+    const auto& fields = file.columnFields;
+    for (std::size_t c = 0; c < cells.size() && c < fields.size(); ++c)
+        if (fields[c]) in.cell(film, *fields[c], cells[c]);
+    if (cells.size() > fields.size()) {
+        auto extra = static_cast<std::size_t>(
+            std::count_if(cells.begin() + static_cast<std::ptrdiff_t>(fields.size()), cells.end(),
+                          [](std::string_view cell) { return !isBlank(cell); }));
+        if (extra > 0)
+            in.note(formatNumber(static_cast<long>(extra)) +
+                    (extra == 1 ? " Zelle" : " Zellen") + " ohne Spaltenkopf nicht übernommen"_cp);
+    }
+    changed = in.changed();
+    if (film.isEmpty()) {
+        in.note("keine Filmdaten, übersprungen"_cp);
+        return RowOutcome::skipped;
+    }
+    return RowOutcome::film;
+}
+
+}  // namespace
+
+CsvImportFile::CsvImportFile(std::string bytes)
+    : file_(prepareFileText(std::move(bytes))),
+      detectedEncoding_(file_.encoding),
+      detectedSeparator_(detectSeparator(file_.text)),
+      encoding_(detectedEncoding_),
+      separator_(detectedSeparator_),
+      reader_(file_.text, separator_) {}
+
+void CsvImportFile::restart() {
+    table_.clear();
+    reader_ = CsvReader(file_.text, separator_);
+    headerTaken_ = false;
+    columnNames_.clear();
+    columnFields.clear();
+}
+
+void CsvImportFile::setEncoding(TextEncoding encoding) {
+    encoding_ = encoding;
+    if (headerTaken_) {
+        headerTaken_ = false;
+        takeHeader();
+    }
+}
+
+void CsvImportFile::setSeparator(char separator) {
+    separator_ = separator;
+    restart();
+}
+
+bool CsvImportFile::readRows(std::size_t maxRows) {
+    bool done = reader_.read(table_, maxRows);
+    takeHeader();
+    return done;
+}
+
+void CsvImportFile::takeHeader() {
+    if (headerTaken_ || table_.rowCount() == 0) return;
+    headerTaken_ = true;
+    columnNames_.clear();
+    columnFields.clear();
+    for (std::string_view cell : table_.cells(0)) {
+        std::string name;
+        CharacterChanges ignored;
+        appendCp850(name, cell, encoding_, ignored);
+        std::optional<ExchangeField> field = fieldOfColumnName(name);
+        if (field && std::find(columnFields.begin(), columnFields.end(), field) != columnFields.end())
+            field.reset();
+        columnNames_.push_back(std::string(trimBlanks(name)));
+        columnFields.push_back(field);
+    }
+}
+
+std::optional<std::string> CsvImportFile::problem() const {
+    if (file_.binary) return "Die Datei ist keine Textdatei."_cp;
+    if (table_.rowCount() == 0) return "Die Datei enthält keine Zeilen."_cp;
+    if (auto line = table_.unclosedQuoteLine()) {
+        return "In Zeile " + formatNumber(static_cast<long>(*line)) +
+               " beginnt ein Anführungszeichen, das bis zum Ende der Datei nicht "
+               "geschlossen wird."_cp;
+    }
+    if (columnNames_.size() == 1 && !fieldOfColumnName(columnNames_[0]))
+        return "Die erste Zeile nennt keine Spalten: Die Datei ist keine CSV-Datei."_cp;
+    return std::nullopt;
+}
+
+std::string ImportNote::lineText() const {
+    return "Zeile " + formatNumber(static_cast<long>(line)) + ": " + text;
+}
+
+FilmImport::FilmImport(const CsvImportFile& file) : file_(file) {}
+
+bool FilmImport::convert(std::size_t maxRows) {
+    const CsvTable& table = file_.table();
+    for (std::size_t n = 0; n < maxRows && nextRow_ < table.rowCount(); ++n, ++nextRow_) {
+        FilmRecord film;
+        bool changed = false;
+        switch (importRowInto(file_, nextRow_, film, &result_.notes, changed)) {
+            case RowOutcome::film:
+                result_.films.push_back(std::move(film));
+                if (changed) ++result_.changedRows;
+                break;
+            case RowOutcome::skipped:
+                ++result_.skippedRows;
+                break;
+            case RowOutcome::empty:
+                break;
+        }
+    }
+    return nextRow_ >= table.rowCount();
+}
+
+double FilmImport::fraction() const {
+    std::size_t rows = file_.table().rowCount();
+    return rows <= 1 ? 1.0 : static_cast<double>(nextRow_) / static_cast<double>(rows);
+}
+
+std::optional<FilmRecord> importRow(const CsvImportFile& file, std::size_t row,
+                                    std::vector<ImportNote>* notes) {
+    if (row == 0 || row >= file.table().rowCount()) return std::nullopt;
+    FilmRecord film;
+    bool changed = false;
+    if (importRowInto(file, row, film, notes, changed) != RowOutcome::film) return std::nullopt;
+    return film;
+}
+
+std::vector<std::string> leftOutColumns(const CsvImportFile& file) {
+    std::vector<std::string> out;
+    const auto& names = file.columnNames();
+    for (std::size_t c = 0; c < names.size(); ++c)
+        if (c >= file.columnFields.size() || !file.columnFields[c])
+            out.push_back(names[c].empty() ? "Spalte " + formatNumber(static_cast<long>(c + 1))
+                                           : names[c]);
+    return out;
+}
+
+std::vector<std::string> importReportLines(const ImportResult& result,
+                                           const std::vector<std::string>& leftOut) {
+    std::vector<std::string> lines;
+    if (!leftOut.empty()) {
+        std::string line = "Nicht übernommene Spalten: "_cp;
+        for (std::size_t i = 0; i < leftOut.size(); ++i) {
+            if (i > 0) line += ", ";
+            line += leftOut[i];
+        }
+        lines.push_back(line);
+    }
+    for (const ImportNote& note : result.notes) lines.push_back(note.lineText());
+    return lines;
+}
+
+}  // namespace spulora
