@@ -36,6 +36,8 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdOpen, [](MainWindow& w, int) { w.openFile(); }},
         {ids::kCmdSave, [](MainWindow& w, int) { w.save(); }},
         {ids::kCmdSaveAs, [](MainWindow& w, int) { w.saveAs(); }},
+        {ids::kCmdImport, [](MainWindow& w, int) { w.importFilms(); }},
+        {ids::kCmdExport, [](MainWindow& w, int) { w.exportFilms(); }},
         {ids::kCmdAutoMode, [](MainWindow& w, int) { w.toggleAutoMode(); }},
         {ids::kCmdBackupMode, [](MainWindow& w, int) { w.toggleBackupMode(); }},
         {ids::kCmdPrintList,

@@ -12,6 +12,7 @@
 #include "dialogs/defaults_list.hpp"
 #include "document/film_document.hpp"
 #include "prefs/toolbar_settings.hpp"
+#include "search/film_selection.hpp"
 #include "print/print_settings.hpp"
 #include "table/table_settings.hpp"
 #include "window/frame_window.hpp"
@@ -115,6 +116,11 @@ private:
     void runQueryCommand(int id);
     // 17501 to 17503 (assistant_commands.cpp).
     void runAssistant(int id);
+    // "~Importieren..." and "~Exportieren..." (exchange_commands.cpp); the search result's
+    // export goes the same way.
+    void importFilms();
+    void exportFilms();
+    void exportSearchResult(const FilmSelection& films, window::Window* owner);
     void exit();
 
     String255 title_;

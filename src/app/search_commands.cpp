@@ -7,7 +7,10 @@
 namespace spulora {
 
 void MainWindow::search() {
-    runSearchCommand(document_, backupMode_, defaultsLists_, this);
+    runSearchCommand(document_, backupMode_, defaultsLists_, this,
+                     [this](const FilmSelection& films, window::Window* owner) {
+                         exportSearchResult(films, owner);
+                     });
 }
 
 void MainWindow::runQueryCommand(int id) {
@@ -23,7 +26,10 @@ void MainWindow::runQueryCommand(int id) {
             break;
         default:
             if (const auto& query = queries_[id - ids::kCmdQuery1])
-                runQuery(document_, backupMode_, *query, this);
+                runQuery(document_, backupMode_, *query, this,
+                         [this](const FilmSelection& films, window::Window* owner) {
+                             exportSearchResult(films, owner);
+                         });
             break;
     }
     updateQueryCommands();

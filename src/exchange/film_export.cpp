@@ -1,10 +1,12 @@
 #include "exchange/film_export.hpp"
 
 #include <array>
+#include <filesystem>
 
 #include "db/codepage850.hpp"
 #include "db/safe_file.hpp"
 #include "db/text_helpers.hpp"
+#include "exchange/text_encoding.hpp"
 
 namespace spulora {
 namespace {
@@ -213,6 +215,15 @@ std::string exportBytes(ExportFormat format, std::span<const FilmRecord* const> 
                         std::span<const ExchangeField> columns, std::string_view title) {
     return format == ExportFormat::csv ? filmsCsv(films, columns)
                                        : filmsHtml(films, columns, title);
+}
+
+std::string collectionTitle(const std::string& nativeFileName) {
+    if (nativeFileName.empty()) return "unbenannt";
+    std::string title;
+    CharacterChanges ignored;
+    appendCp850(title, std::filesystem::path(nativeFileName).stem().string(), TextEncoding::utf8,
+                ignored);
+    return title;
 }
 
 std::string_view exportExtension(ExportFormat format) {

@@ -30,6 +30,10 @@ std::string filmsHtml(std::span<const FilmRecord* const> films,
 std::string exportBytes(ExportFormat format, std::span<const FilmRecord* const> films,
                         std::span<const ExchangeField> columns, std::string_view title);
 
+// The name of a collection in a page title: its file's name without the extension, in code
+// page 850; "unbenannt" without a file.
+std::string collectionTitle(const std::string& nativeFileName);
+
 // The file name extension of a format, with its dot.
 std::string_view exportExtension(ExportFormat format);
 

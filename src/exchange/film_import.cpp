@@ -58,6 +58,13 @@ std::string withoutBlanks(std::string_view line) {
     return out;
 }
 
+// The line of the film's only actor or crew member as an export writes it.
+std::string lineOf(const FilmRecord& film, ExchangeField field) {
+    std::string line = exchangeCell(film, field, 0);
+    if (line.ends_with('\n')) line.pop_back();  // the mark of a line holding "; "
+    return line;
+}
+
 // One data row on its way into a film.
 class RowImport {
 public:
@@ -153,7 +160,7 @@ public:
             ActorLine actor = parseActorLine(line);
             FilmRecord probe;
             probe.addActor(actor.name, actor.role, actor.isLead != 0);
-            std::string taken = exchangeCell(probe, ExchangeField::Actors, 0);
+            std::string taken = lineOf(probe, ExchangeField::Actors);
             if (withoutBlanks(taken) != withoutBlanks(line))
                 note(ExchangeField::Actors, quoted(line) + " als " + quoted(taken) +
                                                 " übernommen"_cp);
@@ -170,7 +177,7 @@ public:
             CrewLine member = parseCrewLine(line);
             FilmRecord probe;
             probe.addCrewMember(member.profession, member.name);
-            std::string taken = exchangeCell(probe, ExchangeField::Crew, 0);
+            std::string taken = lineOf(probe, ExchangeField::Crew);
             if (withoutBlanks(taken) != withoutBlanks(line))
                 note(ExchangeField::Crew, quoted(line) + " als " + quoted(taken) +
                                               " übernommen"_cp);

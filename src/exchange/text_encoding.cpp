@@ -73,13 +73,13 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 };
 
 // Code page 850 byte + 1 of every code point below 0x10000 it holds; 0 for none.
-const std::array<std::uint8_t, 0x10000>& cp850Bytes() {
+const std::array<std::uint16_t, 0x10000>& cp850Bytes() {
     static const auto table = [] {
-        auto t = std::make_unique<std::array<std::uint8_t, 0x10000>>();
+        auto t = std::make_unique<std::array<std::uint16_t, 0x10000>>();
         t->fill(0);
-        for (int b = 255; b >= 0; --b) {
+        for (int b = 0; b < 256; ++b) {
             char32_t cp = cp850::toUnicode(static_cast<std::uint8_t>(b));
-            if (cp < 0x10000) (*t)[cp] = static_cast<std::uint8_t>(b + 1);
+            if (cp < 0x10000) (*t)[cp] = static_cast<std::uint16_t>(b + 1);
         }
         return t;
     }();
@@ -132,7 +132,7 @@ std::string_view substitute(char32_t cp) {
 
 void appendCodePoint(std::string& out, char32_t cp, CharacterChanges& changes) {
     if (cp < 0x10000) {
-        if (std::uint8_t b = cp850Bytes()[cp]; b != 0) {
+        if (std::uint16_t b = cp850Bytes()[cp]; b != 0) {
             out.push_back(static_cast<char>(b - 1));
             return;
         }
@@ -157,7 +157,10 @@ FileText prepareFileText(std::string bytes) {
         out.encoding = isValidUtf8(out.text) ? TextEncoding::utf8 : TextEncoding::windows1252;
     }
     if (!out.text.empty() && out.text.back() == '\x1A') out.text.pop_back();
-    out.binary = out.text.find('\0') != std::string::npos;
+    // Spreadsheet files, images, archives and UTF-16 without its mark hold zero bytes in
+    // their first line; a text of a film may hold one anywhere else.
+    std::size_t firstLine = out.text.find_first_of("\r\n");
+    out.binary = out.text.substr(0, firstLine).find('\0') != std::string::npos;
     return out;
 }
 

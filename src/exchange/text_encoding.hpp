@@ -17,7 +17,7 @@ struct FileText {
     std::string text;
     TextEncoding encoding = TextEncoding::utf8;  // UTF-8 with a byte order mark or valid
                                                  // UTF-8, otherwise Windows-1252
-    bool binary = false;                         // holds zero bytes: no text at all
+    bool binary = false;                         // a zero byte in the first line: no text
 };
 FileText prepareFileText(std::string bytes);
 

@@ -78,6 +78,7 @@ const std::vector<DialogTemplate>& searchDialogTemplates() {
              tpl::pushButton(ids::kDetailsButton, "~Details", sysCommand),
              tpl::pushButton(ids::kSort, "~Sortieren", sysCommand),
              tpl::pushButton(ids::kSaveButton, "S~peichern", sysCommand),
+             tpl::pushButton(ids::kExportButton, "E~xportieren", sysCommand),
              tpl::pushButton(ids::kBack, "~Zurück"_cp),
              tpl::pushButton(ids::kEnd, "~Ende", cancelButton), tpl::helpButton()}});
 

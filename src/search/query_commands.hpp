@@ -6,6 +6,7 @@
 #include "db/film_collection.hpp"
 #include "dialogs/defaults_list.hpp"
 #include "search/query_definition.hpp"
+#include "search/search_command.hpp"
 #include "window/window.hpp"
 
 // The stored queries: four slots, each empty or holding a query that is never empty.
@@ -34,6 +35,6 @@ void deleteQuery(QuerySlots& slots, window::Window* owner);
 // "Abfrage n": searches the films with a copy of the query and shows the result dialog
 // without "~Zurück", or message 43 when nothing matched.
 void runQuery(const FilmCollection& films, bool backupMode, const QueryDefinition& query,
-              window::Window* owner);
+              window::Window* owner, const ResultExport& exportResult = {});
 
 }  // namespace spulora

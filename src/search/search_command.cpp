@@ -17,17 +17,20 @@ namespace {
 class ResultDialog : public FilmSelectDialog {
 public:
     ResultDialog(FilmSelection films, const FilmCollection& result, const SearchCriteria& criteria,
-                 bool backupMode, bool canGoBack, window::Window* owner)
+                 bool backupMode, bool canGoBack, const ResultExport& exportResult,
+                 window::Window* owner)
         : FilmSelectDialog(std::move(films), ids::kSearchResultDialog, owner),
           result_(result),
           criteria_(criteria),
           backupMode_(backupMode),
-          canGoBack_(canGoBack) {}
+          canGoBack_(canGoBack),
+          exportResult_(exportResult) {}
 
 protected:
     void onInit() override {
         FilmSelectDialog::onInit();
         enable(ids::kBack, canGoBack_);
+        show(ids::kExportButton, static_cast<bool>(exportResult_));
     }
 
     void onSysCommand(int id) override {
@@ -42,6 +45,9 @@ protected:
                 if (auto name = askSaveFileName(this))
                     saveFilmsAs(result_, *name, backupMode_, this);
                 break;
+            case ids::kExportButton:
+                if (exportResult_) exportResult_(selection(), this);
+                break;
             default:
                 FilmSelectDialog::onSysCommand(id);
         }
@@ -52,19 +58,23 @@ private:
     const SearchCriteria& criteria_;
     bool backupMode_;
     bool canGoBack_;
+    const ResultExport& exportResult_;
 };
 
 }  // namespace
 
 int showSearchResult(FilmCollection& result, const SearchCriteria& criteria, bool backupMode,
-                     bool canGoBack, window::Window* owner) {
+                     bool canGoBack, window::Window* owner, const ResultExport& exportResult) {
     FilmSelection films;
     selectFilms(result, films, false, "", "ALLE");
-    return ResultDialog(std::move(films), result, criteria, backupMode, canGoBack, owner).run();
+    return ResultDialog(std::move(films), result, criteria, backupMode, canGoBack, exportResult,
+                        owner)
+        .run();
 }
 
 void runSearchCommand(const FilmCollection& films, bool backupMode,
-                      const DefaultsLists& suggestions, window::Window* owner) {
+                      const DefaultsLists& suggestions, window::Window* owner,
+                      const ResultExport& exportResult) {
     SearchCriteria criteria;
     FilmCollection result;
     for (;;) {
@@ -72,7 +82,8 @@ void runSearchCommand(const FilmCollection& films, bool backupMode,
         if (criteria.isEmpty()) return;
         searchFilms(result, films, criteria);
         int answer = result.isEmpty() ? MessageDialog(ids::kNothingFoundDialog, owner).run()
-                                      : showSearchResult(result, criteria, backupMode, true, owner);
+                                      : showSearchResult(result, criteria, backupMode, true, owner,
+                                                         exportResult);
         if (answer != ids::kBack) return;
     }
 }

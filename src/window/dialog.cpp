@@ -557,6 +557,15 @@ void Dialog::dismiss(int result) {
     if (impl_->inExec && impl_->widget) impl_->widget->done(0);
 }
 
+void Dialog::startWork() {
+    impl_->working = true;
+}
+
+bool Dialog::Impl::workSlice() {
+    if (working && !dismissed && !self->onWork()) working = false;
+    return working && !dismissed;
+}
+
 bool Dialog::isDismissed() const {
     return impl_->dismissed;
 }

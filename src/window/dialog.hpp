@@ -149,6 +149,11 @@ protected:
     virtual bool onKey(const KeyEvent& key) { return false; }
     // The "~Hilfe" button and F1: default shows helpPanel().
     virtual void onHelp();
+    // Work done in slices while the dialog is open (a progress dialog), once startWork was
+    // called: called again and again, the user's input handled in between, until it
+    // returns false or the dialog is dismissed.
+    virtual bool onWork() { return false; }
+    void startWork();
 
 private:
     friend struct detail::DialogAccess;

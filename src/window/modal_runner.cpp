@@ -32,6 +32,12 @@ public:
         QDialog* widget = impl.widget;
         if (widget == nullptr) return;
         impl.inExec = true;
+        // The work goes on in slices between the events of the dialog's own loop.
+        QTimer work(widget);
+        QObject::connect(&work, &QTimer::timeout, widget, [&] {
+            if (!impl.workSlice()) work.stop();
+        });
+        if (impl.working) work.start(0);
         widget->exec();
         impl.inExec = false;
         if (!impl.dismissed) dialog.dismiss(kDialogClosed);

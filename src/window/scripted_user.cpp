@@ -100,6 +100,18 @@ std::string DialogProbe::title() const {
     return target_->title();
 }
 
+void DialogProbe::work(int slices) {
+    auto& impl = detail::DialogAccess::impl(*top_);
+    for (int i = 0; i < slices && impl.workSlice(); ++i) {
+    }
+}
+
+void DialogProbe::finishWork() {
+    auto& impl = detail::DialogAccess::impl(*top_);
+    while (impl.workSlice()) {
+    }
+}
+
 bool DialogProbe::isDismissed() const {
     return top_->isDismissed();
 }

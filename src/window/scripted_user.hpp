@@ -58,6 +58,10 @@ public:
     void key(KeyEvent key);          // to the control that has the focus
     void key(int id, KeyEvent key);  // to that control
     void turnTo(int notebookId, int page);
+    // Lets a dialog with work (a progress dialog) do up to `slices` slices of it, as the
+    // program's runner does while the user waits; finishWork lets it finish.
+    void work(int slices);
+    void finishWork();
     DialogProbe page(int notebookId, int page) const;
 
     // Reading.
