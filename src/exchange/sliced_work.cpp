@@ -55,9 +55,8 @@ private:
 
 bool runSliced(const SlicedWork& work, window::Window* owner) {
     auto until = std::chrono::steady_clock::now() + progressDelay;
-    do {
+    while (std::chrono::steady_clock::now() < until)
         if (work.step()) return true;
-    } while (std::chrono::steady_clock::now() < until);
     return ProgressDialog(work, owner).run() == ids::kOk;
 }
 
