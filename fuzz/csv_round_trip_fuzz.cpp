@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<FilmRecord> films;
     std::vector<const FilmRecord*> refs;
     for (std::size_t i = 0; i < loaded.size(); ++i) {
-        if (loaded.at(i).isEmpty()) continue;  // an empty film is no row of a file
-        films.emplace_back().assign(loaded.at(i));
+        FilmRecord film;
+        film.assign(loaded.at(i));
+        if (!film.isEmpty()) films.push_back(std::move(film));  // an empty film is no row
     }
     for (const FilmRecord& film : films) refs.push_back(&film);
 

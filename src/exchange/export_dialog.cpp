@@ -123,7 +123,7 @@ bool runExportDialog(const ExportChoices& choices, window::Window* owner) {
     ExportFormat format = dialog.format();
     std::string pattern = "*" + std::string(exportExtension(format));
     auto name = window::runFileDialog({ids::kExportFileDialog,
-                                       window::FileDialogRequest::Kind::save, "Filme exportieren",
+                                       window::FileDialogRequest::Kind::save, "Datei exportieren",
                                        "Speichern", pattern},
                                       owner);
     if (!name) return false;

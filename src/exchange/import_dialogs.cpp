@@ -158,7 +158,10 @@ private:
                     line += cell;
                 }
             } else {
-                line += "(keine Filmdaten)";
+                auto cells = table.cells(row);
+                bool blank = std::all_of(cells.begin(), cells.end(),
+                                         [](std::string_view c) { return trimBlanks(c).empty(); });
+                line += blank ? "(leere Zeile)" : "(keine Filmdaten)";
             }
             rows.push_back(line);
         }
@@ -229,7 +232,7 @@ void showImportReport(const ImportResult& result, std::size_t added,
 bool importFilms(FilmDocument& document, window::Window* owner) {
     auto name = window::runFileDialog({ids::kImportFileDialog,
                                        window::FileDialogRequest::Kind::open,
-                                       "CSV-Datei importieren", "Importieren", "*.csv"},
+                                       "Datei importieren", "Öffnen"_cp, "*.csv"},
                                       owner);
     if (!name) return false;
     std::string displayName;

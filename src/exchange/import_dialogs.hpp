@@ -9,7 +9,7 @@
 
 namespace spulora {
 
-// "~Importieren...": the file (dialog 65022 on "*.csv"), read and checked (dialog 2405 says
+// "~Importieren...": the file (dialog 65021 on "*.csv"), read and checked (dialog 2405 says
 // why a file cannot be imported), the preview 2402 with character set, separator and the
 // field of each column, then the films added to the document as one step that undo takes
 // back whole, and the report 2403. Reading and converting a long file shows dialog 2404;

@@ -55,9 +55,12 @@ const std::vector<DialogTemplate>& exchangeDialogTemplates() {
                                      {tpl::staticText(ids::kProgressText, "", plain, 40),
                                       tpl::staticText(ids::kProgressValue, "", plain, 40)},
                                      {cancel()}});
-        out.push_back(messageTemplate(ids::kExchangeFailedDialog, "", "",
-                                      {tpl::pushButton(ids::kOk, "~Ok",
-                                                       defaultButton | cancelButton)}));
+        // The caller's text, one or two lines of the width of the longest fixed message.
+        out.push_back(DialogTemplate{
+            ids::kExchangeFailedDialog,
+            "",
+            {tpl::staticText(ids::kMessageLine1, "", wordBreak, 64)},
+            {tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton)}});
         return out;
     }();
     return templates;

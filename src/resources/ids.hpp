@@ -167,8 +167,8 @@ inline constexpr int kProgressValue = 102;          // 2404
 inline constexpr int kOpenFileDialog = 65001;  // "Datei öffnen"
 inline constexpr int kSaveFileDialog = 65002;  // "Datei speichern unter"
 inline constexpr int kPdfFileDialog = 65003;   // the file of the queue "PDF-Datei"
-inline constexpr int kImportFileDialog = 65021;  // "CSV-Datei importieren"
-inline constexpr int kExportFileDialog = 65022;  // "Filme exportieren"
+inline constexpr int kImportFileDialog = 65021;  // "Datei importieren"
+inline constexpr int kExportFileDialog = 65022;  // "Datei exportieren"
 
 // ---- Printing ----
 inline constexpr int kFilmDataPrintPage = 50;       // page "~Filmdaten": check boxes 101 to 112

@@ -75,6 +75,7 @@ TEST_F(Exchange, ImportShowsThePreviewAddsTheFilmsAsOneStepAndReports) {
         EXPECT_EQ(rows[0],
                   "Zeile 2: Die Br\x81" "cke | 1959 | Bernhard Wicki | Folker Bohnet *(Hans "
                   "Scholten)*; Fritz Wepper * | 103 | Deutschland | Kriegsfilm; Drama");
+        EXPECT_EQ(rows[3], "Zeile 5: (leere Zeile)");
         EXPECT_EQ(rows[4], "Zeile 6: (keine Filmdaten)");
         EXPECT_TRUE(d.isEnabled(ids::kOk));
         d.press(ids::kOk);
