@@ -1,6 +1,7 @@
 // CSV files are outside input: any bytes, read with any separator and character set, must
 // give rows and films without a crash, a hang or a leak. Rows keep their lines in order,
-// and every film an import takes keeps exactly its values through a database file.
+// every film an import takes passes the rule of stored texts and keeps exactly its values
+// through a database file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FilmCollection films;
     for (const FilmRecord& film : result.films) {
-        if (film.isEmpty()) __builtin_trap();
+        if (film.isEmpty() || storedTextFault(film)) __builtin_trap();
         films.insertFilm(film);
     }
     FilmCollection again;

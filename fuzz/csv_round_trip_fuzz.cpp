@@ -1,7 +1,8 @@
 // Exporting films to CSV and importing that file gives back exactly the same films, for any
-// films a database file can hold: the input is read as the films of a database file.
-// (Wherever texts are compared or shown, an absent text and a present empty one are the
-// same; only the database writer tells them apart, and a CSV cell cannot.)
+// films the program stores: the input is read as the films of a database file, and the films
+// whose texts pass the rule of stored texts are exported. (Wherever texts are compared or
+// shown, an absent text and a present empty one are the same; only the database writer tells
+// them apart, and a CSV cell cannot.)
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < loaded.size(); ++i) {
         FilmRecord film;
         film.assign(loaded.at(i));
-        if (!film.isEmpty()) films.push_back(std::move(film));  // an empty film is no row
+        // An empty film is no row of a file.
+        if (!film.isEmpty() && !storedTextFault(film)) films.push_back(std::move(film));
     }
     for (const FilmRecord& film : films) refs.push_back(&film);
 

@@ -269,7 +269,6 @@ void appendExchangeCell(std::string& out, const FilmRecord& film, ExchangeField 
     }
     const std::size_t start = out.size();
     std::size_t entries = 0;
-    bool lastEmpty = false;
     switch (cellKind(field)) {
         case CellKind::number:
             if (std::int16_t value = numberOf(film, field); value != 0) out += formatNumber(value);
@@ -282,9 +281,7 @@ void appendExchangeCell(std::string& out, const FilmRecord& film, ExchangeField 
             entries = film.listSize(list);
             for (std::size_t i = 0; i < entries; ++i) {
                 if (i > 0) out += '\n';
-                std::string_view entry = film.listEntry(list, i);
-                out += entry;
-                lastEmpty = entry.empty();
+                out += film.listEntry(list, i);
             }
             break;
         }
@@ -303,9 +300,9 @@ void appendExchangeCell(std::string& out, const FilmRecord& film, ExchangeField 
             }
             break;
     }
-    bool splitsAtSemicolon =
-        entries == 1 && std::string_view(out).substr(start).find("; ") != std::string_view::npos;
-    if (splitsAtSemicolon || lastEmpty) out += '\n';
+    // One entry holding "; " gets a line break after it: a cell without one splits there.
+    if (entries == 1 && std::string_view(out).substr(start).find("; ") != std::string_view::npos)
+        out += '\n';
 }
 
 std::string exchangeCell(const FilmRecord& film, ExchangeField field, std::size_t rowNumber) {
@@ -316,7 +313,6 @@ std::string exchangeCell(const FilmRecord& film, ExchangeField field, std::size_
 
 std::vector<std::string_view> splitListCell(std::string_view cell) {
     std::vector<std::string_view> entries;
-    if (cell.empty()) return entries;
     if (cell.find_first_of("\r\n") == std::string_view::npos) {
         std::size_t start = 0;
         for (;;) {
@@ -328,13 +324,10 @@ std::vector<std::string_view> splitListCell(std::string_view cell) {
         return entries;
     }
     std::size_t start = 0;
-    while (start < cell.size()) {
+    for (;;) {
         std::size_t at = cell.find_first_of("\r\n", start);
-        if (at == std::string_view::npos) {
-            entries.push_back(cell.substr(start));
-            break;
-        }
         entries.push_back(cell.substr(start, at - start));
+        if (at == std::string_view::npos) break;
         start = at + 1;
         if (cell[at] == '\r' && start < cell.size() && cell[start] == '\n') ++start;
     }

@@ -48,17 +48,16 @@ CellKind cellKind(ExchangeField field);
 
 // The cell text of a field of a film, code page 850. Numbers in decimal, 0 as the empty
 // cell; lists one entry per line ("\n" between entries), actors and crew in their clipboard
-// line forms. A cell that would be read back differently ends with a line break: a list of
-// one entry holding "; " (a cell without a line break splits there) or whose last entry is
-// empty (the line break ends the last entry). rowNumber is the running number.
+// line forms. A list of one entry holding "; " ends with a line break, since a cell without
+// one is split at "; ". rowNumber is the running number.
 std::string exchangeCell(const FilmRecord& film, ExchangeField field, std::size_t rowNumber);
 // The same, appended to out.
 void appendExchangeCell(std::string& out, const FilmRecord& film, ExchangeField field,
                         std::size_t rowNumber);
 
-// The entries of a list cell: split at its line breaks (CR LF, CR or LF), a line break at its
-// very end ending the last entry, or, in a cell without a line break, at "; ". The entries
-// are views into the cell and not trimmed; an empty cell has none.
+// The parts of a list cell: split at its line breaks (CR LF, CR or LF), or, in a cell without
+// a line break, at "; ". Views into the cell, not trimmed, empty parts included: the reader
+// of the cell leaves out what is empty.
 std::vector<std::string_view> splitListCell(std::string_view cell);
 
 }  // namespace spulora

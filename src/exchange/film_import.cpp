@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "db/cp850_literal.hpp"
+#include "db/film_text_form.hpp"
+#include "db/stored_text.hpp"
 #include "db/text_helpers.hpp"
 
 namespace spulora {
@@ -65,6 +67,27 @@ std::string lineOf(const FilmRecord& film, ExchangeField field) {
     return line;
 }
 
+// Line ends, Ctrl-Z and the zero byte end a line of a film's text in one of its forms: each
+// (CR LF as one) becomes a blank. True when there was one.
+bool blankLineEnds(std::string& text) {
+    bool found = false;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n' || c == '\x1A' || c == '\0') {
+            found = true;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            c = ' ';
+        }
+        out += c;
+    }
+    if (found) text = std::move(out);
+    return found;
+}
+
+constexpr std::string_view kLineEndsReplaced = "Zeilenumbruch oder Steuerzeichen durch Leerzeichen ersetzt: ";
+
 // One data row on its way into a film.
 class RowImport {
 public:
@@ -91,15 +114,14 @@ public:
         return out;
     }
 
-    // A list entry or an actor or crew line: no line ends (Ctrl-Z neither), trimmed, cut to
-    // what its file line holds.
+    // A list entry or an actor or crew line: no line ends, trimmed, cut to what its file
+    // line holds.
     std::string entry(std::string_view raw, ExchangeField field) {
         std::string text = cp850(raw, field);
-        bool control = std::find(text.begin(), text.end(), '\x1A') != text.end();
-        std::replace(text.begin(), text.end(), '\x1A', ' ');
+        bool control = blankLineEnds(text);
         bool cut = false;
         std::string out(fitted(text, kMaxListEntry, cut));
-        if (control) note(field, "Steuerzeichen durch Leerzeichen ersetzt: " + quoted(out));
+        if (control) note(field, std::string(kLineEndsReplaced) + quoted(out));
         if (cut) note(field, "Eintrag auf 254 Zeichen gekürzt: "_cp + quoted(out));
         return out;
     }
@@ -129,27 +151,27 @@ public:
 
     void text(FilmRecord& film, TextField target, std::string_view raw, ExchangeField field) {
         std::string text = cp850(raw, field);
-        bool breaks = false;
-        std::string flat;
-        flat.reserve(text.size());
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            char c = text[i];
-            if (c == '\r' || c == '\n' || c == '\x1A') {
-                breaks = true;
-                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-                c = ' ';
-            }
-            flat += c;
-        }
+        bool breaks = blankLineEnds(text);
         bool cut = false;
-        std::string_view value = fitted(flat, kMaxTextLength, cut);
-        if (breaks) note(field, "Zeilenumbruch durch Leerzeichen ersetzt: " + quoted(value));
+        std::string_view value = fitted(text, kMaxTextLength, cut);
+        if (breaks) note(field, std::string(kLineEndsReplaced) + quoted(value));
         if (cut) note(field, "auf 255 Zeichen gekürzt: "_cp + quoted(value));
         film.setTextOrAbsent(target, value);
     }
 
+    // Empty entries are left out, as the clipboard leaves them out; so is an entry that is a
+    // tag of the film form ("*END*"), which would end the list there.
     void list(FilmRecord& film, ListField target, std::string_view raw, ExchangeField field) {
-        for (std::string_view part : splitListCell(raw)) film.addToList(target, entry(part, field));
+        for (std::string_view part : splitListCell(raw)) {
+            std::string text = entry(part, field);
+            if (text.empty()) continue;
+            if (filmTagOf(text) != FilmTag::None) {
+                note(field, "Eintrag " + quoted(text) +
+                                " weggelassen: in der Zwischenablage beendet er die Liste");
+                continue;
+            }
+            film.addToList(target, text);
+        }
     }
 
     void actors(FilmRecord& film, std::string_view raw) {
@@ -261,6 +283,12 @@ RowOutcome importRowInto(const CsvImportFile& file, std::size_t row, FilmRecord&
         in.note("keine Filmdaten, übersprungen"_cp);
         return RowOutcome::skipped;
     }
+    // What the rows give is made to pass the rule of stored texts; a film that still breaks
+    // it is not taken.
+    if (auto fault = storedTextFault(film)) {
+        in.note("übersprungen: "_cp + refusalMessage(*fault, storedTextLabel(fault->kind)));
+        return RowOutcome::skipped;
+    }
     return RowOutcome::film;
 }
 
@@ -369,6 +397,31 @@ std::optional<FilmRecord> importRow(const CsvImportFile& file, std::size_t row,
     bool changed = false;
     if (importRowInto(file, row, film, notes, changed) != RowOutcome::film) return std::nullopt;
     return film;
+}
+
+std::optional<TextCheck> storedTextFault(const FilmRecord& film) {
+    for (int f = 0; f < kTextFieldCount; ++f) {
+        auto field = static_cast<TextField>(f);
+        TextCheck check = checkStoredText(storedTextOf(field), film.text(field));
+        if (!check.ok()) return check;
+    }
+    for (ListField list : {ListField::Categories, ListField::Files, ListField::Pictures}) {
+        for (std::size_t i = 0; i < film.listSize(list); ++i) {
+            TextCheck check = checkStoredText(storedTextOf(list), film.listEntry(list, i));
+            if (!check.ok()) return check;
+        }
+    }
+    for (std::size_t i = 0; i < film.actorCount(); ++i) {
+        ActorEntry a = film.actor(i);
+        TextCheck check = checkActorEntry(a.name, a.role, a.isLead != 0);
+        if (!check.ok()) return check;
+    }
+    for (std::size_t i = 0; i < film.crewCount(); ++i) {
+        CrewEntry c = film.crewMember(i);
+        TextCheck check = checkCrewEntry(c.profession, c.name);
+        if (!check.ok()) return check;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> leftOutColumns(const CsvImportFile& file) {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "db/film_record.hpp"
+#include "db/stored_text.hpp"
 #include "exchange/csv_reader.hpp"
 #include "exchange/exchange_fields.hpp"
 #include "exchange/text_encoding.hpp"
 
 // Films out of the rows of a CSV file: the first row names the columns, every further row
-// gives one film. What a row holds that a film cannot keep as it stands is changed in a way
+// gives one film. What a row holds that a film cannot keep as it stands (the rule of stored
+// texts: what the database file and the clipboard give back unchanged) is changed in a way
 // the report names, line by line.
 namespace spulora {
 
@@ -104,6 +106,11 @@ private:
 // an import takes from that row, for a preview. Nothing when the row gives no film.
 std::optional<FilmRecord> importRow(const CsvImportFile& file, std::size_t row,
                                     std::vector<ImportNote>* notes = nullptr);
+
+// The first text of the film that does not pass the rule of stored texts (it would not come
+// back unchanged from the database file or the clipboard), nothing when all do. Every film an
+// import takes passes.
+std::optional<TextCheck> storedTextFault(const FilmRecord& film);
 
 // The report of an import in lines of code page 850: how many films, then one line per note.
 std::vector<std::string> importReportLines(const ImportResult& result,

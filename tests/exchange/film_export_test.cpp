@@ -30,9 +30,9 @@ std::vector<FilmRecord> awkwardFilms() {
     a.cassetteNumber = -32768;
     a.position = 32767;
     a.addCategory("Krimi; Drama");  // one entry holding "; "
-    a.addFile("");                  // one empty entry
+    a.addFile("*Klassiker*");       // tag-shaped, but no tag of a film
     a.addPicture("a");
-    a.addPicture("");  // an empty last entry
+    a.addPicture("b\x1Bc");         // a control character a film's text may hold
     a.addActor("", "", false);
     a.addActor("", "Zeuge", false);
     a.addActor("Eva Roth", "", true);
@@ -40,8 +40,8 @@ std::vector<FilmRecord> awkwardFilms() {
     a.addCrewMember("", "");
     a.addCrewMember("Ton", "");
     FilmRecord& b = films[1];
-    b.addCategory("");
-    b.addCategory("");
+    b.addCategory("x");
+    b.addCategory("y");
     b.addActor("Otto; Lang", "", false);
     b.year = 1990;
     films[2] = titled("*END*");
@@ -50,14 +50,17 @@ std::vector<FilmRecord> awkwardFilms() {
 }
 
 // A film as a database file gives it back; texts present and empty become absent, as they
-// are wherever texts are compared or shown.
+// are wherever texts are compared or shown. The films keep the rule of stored texts.
 std::vector<FilmRecord> throughTheFile(const std::vector<FilmRecord>& films) {
     FilmCollection collection;
     for (const FilmRecord& film : films) collection.insertFilm(film);
     FilmCollection loaded;
     EXPECT_EQ(loadDatabaseBytes(loaded, databaseBytes(collection)), LoadResult::Loaded);
     std::vector<FilmRecord> out(loaded.size());
-    for (std::size_t i = 0; i < loaded.size(); ++i) out[i].assign(loaded.at(i));
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        out[i].assign(loaded.at(i));
+        EXPECT_FALSE(storedTextFault(out[i])) << testsupport::dumpFilm(out[i]);
+    }
     return out;
 }
 
@@ -88,7 +91,7 @@ TEST(FilmExport, CsvCellsRowsAndHeader) {
               "Laufende Nummer\r\n"
               "-32768,\"Say \"\"Hi\"\", \xC3\xA4h; ok\",\"\tTab\",\"Krimi; Drama\n\","
               "\"Eva Roth *\n()\n (Zeuge)\",\":\n: a:b\nTon: \",,1\r\n"
-              ",,,\"\n\n\",\"Otto; Lang\n\",,1990,2\r\n"s);
+              ",,,\"x\ny\",\"Otto; Lang\n\",,1990,2\r\n"s);
 }
 
 TEST(FilmExport, CsvGivesBackTheSameFilms) {

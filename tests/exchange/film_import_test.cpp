@@ -54,6 +54,7 @@ TEST(FilmImport, GoldenFiles) {
         "bom.csv",               // UTF-8 with byte order mark
         "quoted_breaks.csv",     // line breaks in quoted cells, doubled quotes, line numbers
         "unknown_columns.csv",   // columns left out, cells without a column
+        "stored_text.csv",       // what a film's texts cannot hold: changed, noted
         "broken_quote.csv",      // a quote never closed: no import
         "empty.csv",             // nothing at all
     };
