@@ -1,6 +1,7 @@
 #include "exchange/exchange_fields.hpp"
 
 #include <array>
+#include <charconv>
 
 #include "db/film_text_form.hpp"
 
@@ -166,27 +167,32 @@ ListField listFieldOf(ExchangeField field) {
     }
 }
 
-// An actor in its clipboard line form: an actor without name, role and lead mark is "()",
-// which reads back as that actor, where the empty line would be skipped.
-void appendActorLine(std::string& out, const ActorEntry& a) {
-    if (a.name.empty() && a.role.empty() && !a.isLead)
-        out += "()";
-    else
-        out += formatActorLine(a.name, a.role, a.isLead != 0);
-}
+}  // namespace
 
-// A crew member in its clipboard line form: ": name" where the name alone would read back
-// as something else.
-void appendCrewLine(std::string& out, const CrewEntry& c) {
-    if (c.profession.empty() && needsEmptyProfession(c.name, FilmTextForm::clipboard)) {
-        out += c.name.empty() ? ":" : ": ";
-        out += c.name;
-    } else {
-        out += formatCrewLine(c.profession, c.name);
+void appendActorLine(std::string& out, const ActorEntry& a) {
+    if (a.name.empty() && a.role.empty() && !a.isLead) {
+        out += "()";
+        return;
+    }
+    out += a.name;
+    if (!a.role.empty()) {
+        out += a.isLead ? " *(" : " (";
+        out += a.role;
+        out += a.isLead ? ")*" : ")";
+    } else if (a.isLead) {
+        out += " *";
     }
 }
 
-}  // namespace
+void appendCrewLine(std::string& out, const CrewEntry& c) {
+    if (!c.profession.empty()) {
+        out += c.profession;
+        out += ": ";
+    } else if (needsEmptyProfession(c.name, FilmTextForm::clipboard)) {
+        out += c.name.empty() ? ":" : ": ";
+    }
+    out += c.name;
+}
 
 std::span<const ExchangeField> filmFields() {
     return kFilmFields;
@@ -271,7 +277,11 @@ void appendExchangeCell(std::string& out, const FilmRecord& film, ExchangeField 
     std::size_t entries = 0;
     switch (cellKind(field)) {
         case CellKind::number:
-            if (std::int16_t value = numberOf(film, field); value != 0) out += formatNumber(value);
+            if (std::int16_t value = numberOf(film, field); value != 0) {
+                char digits[6];  // "-32768" at most
+                char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+                out.append(digits, end);
+            }
             return;
         case CellKind::text:
             out += film.text(textFieldOf(field));
@@ -305,33 +315,18 @@ void appendExchangeCell(std::string& out, const FilmRecord& film, ExchangeField 
         out += '\n';
 }
 
+std::string_view exchangeCellView(const FilmRecord& film, ExchangeField field,
+                                  std::size_t rowNumber, std::string& scratch) {
+    if (cellKind(field) == CellKind::text) return film.text(textFieldOf(field));
+    scratch.clear();
+    appendExchangeCell(scratch, film, field, rowNumber);
+    return scratch;
+}
+
 std::string exchangeCell(const FilmRecord& film, ExchangeField field, std::size_t rowNumber) {
     std::string out;
     appendExchangeCell(out, film, field, rowNumber);
     return out;
-}
-
-std::vector<std::string_view> splitListCell(std::string_view cell) {
-    std::vector<std::string_view> entries;
-    if (cell.find_first_of("\r\n") == std::string_view::npos) {
-        std::size_t start = 0;
-        for (;;) {
-            std::size_t at = cell.find("; ", start);
-            entries.push_back(cell.substr(start, at - start));
-            if (at == std::string_view::npos) break;
-            start = at + 2;
-        }
-        return entries;
-    }
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = cell.find_first_of("\r\n", start);
-        entries.push_back(cell.substr(start, at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-        if (cell[at] == '\r' && start < cell.size() && cell[start] == '\n') ++start;
-    }
-    return entries;
 }
 
 }  // namespace spulora

@@ -51,13 +51,40 @@ CellKind cellKind(ExchangeField field);
 // line forms. A list of one entry holding "; " ends with a line break, since a cell without
 // one is split at "; ". rowNumber is the running number.
 std::string exchangeCell(const FilmRecord& film, ExchangeField field, std::size_t rowNumber);
+// The same, as a view: of the film's text for a text field, else of `scratch`, which it
+// fills. Valid until the film or scratch changes.
+std::string_view exchangeCellView(const FilmRecord& film, ExchangeField field,
+                                  std::size_t rowNumber, std::string& scratch);
 // The same, appended to out.
 void appendExchangeCell(std::string& out, const FilmRecord& film, ExchangeField field,
                         std::size_t rowNumber);
 
-// The parts of a list cell: split at its line breaks (CR LF, CR or LF), or, in a cell without
-// a line break, at "; ". Views into the cell, not trimmed, empty parts included: the reader
-// of the cell leaves out what is empty.
-std::vector<std::string_view> splitListCell(std::string_view cell);
+// An actor and a crew member in their clipboard line forms, appended: as formatActorLine and
+// formatCrewLine, but an actor without name, role and lead mark is "()" and a crew member
+// without profession whose name holds ":" (or is empty) is ": name" (":"), so that each line
+// reads back as that entry, where the empty line would be skipped.
+void appendActorLine(std::string& out, const ActorEntry& actor);
+void appendCrewLine(std::string& out, const CrewEntry& member);
+
+// Calls part(view) for each part of a list cell: the cell split at its line breaks (CR LF, CR
+// or LF), or, in a cell without a line break, at "; ". The parts are views into the cell, not
+// trimmed, empty ones included: the reader of the cell leaves out what is empty.
+template <class Part>
+void forEachListPart(std::string_view cell, Part part) {
+    auto lineEnd = [&](std::size_t from) {
+        for (std::size_t i = from; i < cell.size(); ++i)
+            if (cell[i] == '\r' || cell[i] == '\n') return i;
+        return std::string_view::npos;
+    };
+    bool lines = lineEnd(0) != std::string_view::npos;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = lines ? lineEnd(start) : cell.find("; ", start);
+        part(cell.substr(start, at - start));
+        if (at == std::string_view::npos) return;
+        start = at + (lines ? 1 : 2);
+        if (lines && cell[at] == '\r' && start < cell.size() && cell[start] == '\n') ++start;
+    }
+}
 
 }  // namespace spulora

@@ -1,6 +1,8 @@
 #include "exchange/film_export.hpp"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 #include "db/codepage850.hpp"
@@ -22,14 +24,17 @@ struct Utf8Of {
             for (std::size_t i = 0; i < utf8.size(); ++i) bytes[b][i] = utf8[i];
         }
     }
+    // ASCII runs are copied whole.
     void append(std::string& out, std::string_view cp850) const {
-        for (char c : cp850) {
-            auto b = static_cast<unsigned char>(c);
-            if (b < 0x80)
-                out += c;
-            else
-                out.append(bytes[b].data(), length[b]);
+        std::size_t run = 0;
+        for (std::size_t i = 0; i < cp850.size(); ++i) {
+            auto b = static_cast<unsigned char>(cp850[i]);
+            if (b < 0x80) continue;
+            out.append(cp850.data() + run, i - run);
+            out.append(bytes[b].data(), length[b]);
+            run = i + 1;
         }
+        out.append(cp850.data() + run, cp850.size() - run);
     }
 };
 
@@ -38,12 +43,47 @@ const Utf8Of& utf8Of() {
     return table;
 }
 
+// Eight bytes at a time: whether any has its high bit set, and whether any is one of the
+// bytes a CSV cell must be quoted for.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+constexpr std::uint64_t hasByte(std::uint64_t word, unsigned char byte) {
+    std::uint64_t x = word ^ (kOnes * byte);
+    return (x - kOnes) & ~x & kHighs;
+}
+
+struct CellNeeds {
+    bool convert = false;  // bytes above ASCII
+    bool quote = false;    // a comma, a quote, a line break
+};
+
+CellNeeds csvNeeds(std::string_view cell) {
+    CellNeeds needs;
+    std::size_t i = 0;
+    for (; i + 8 <= cell.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, cell.data() + i, 8);
+        if (word & kHighs) needs.convert = true;
+        if (hasByte(word, ',') | hasByte(word, '"') | hasByte(word, '\r') | hasByte(word, '\n'))
+            needs.quote = true;
+    }
+    for (; i < cell.size(); ++i) {
+        char c = cell[i];
+        if (static_cast<unsigned char>(c) >= 0x80) needs.convert = true;
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') needs.quote = true;
+    }
+    return needs;
+}
+
 void appendCsvCell(std::string& out, std::string_view cell) {
-    bool quote = !cell.empty() && (cell.front() == ' ' || cell.back() == ' ' ||
-                                   cell.front() == '\t' || cell.back() == '\t' ||
-                                   cell.find_first_of(",\"\r\n") != std::string_view::npos);
-    if (!quote) {
-        utf8Of().append(out, cell);
+    CellNeeds needs = csvNeeds(cell);
+    auto edge = [](char c) { return c == ' ' || c == '\t'; };
+    if (!cell.empty() && (edge(cell.front()) || edge(cell.back()))) needs.quote = true;
+    if (!needs.quote) {
+        if (needs.convert)
+            utf8Of().append(out, cell);
+        else
+            out += cell;
         return;
     }
     out += '"';
@@ -154,19 +194,18 @@ constexpr std::string_view kHtmlScript = R"(<script>
 std::string filmsCsv(std::span<const FilmRecord* const> films,
                      std::span<const ExchangeField> columns) {
     std::string out = "\xEF\xBB\xBF";
-    out.reserve(films.size() * 200 + 256);
+    // Room for a film of the usual size, so that the text is seldom copied as it grows.
+    out.reserve(films.size() * 384 + 256);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (c > 0) out += ',';
         appendCsvCell(out, exchangeFieldName(columns[c]));
     }
     out += "\r\n";
-    std::string cell;
+    std::string scratch;
     for (std::size_t row = 0; row < films.size(); ++row) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (c > 0) out += ',';
-            cell.clear();
-            appendExchangeCell(cell, *films[row], columns[c], row + 1);
-            appendCsvCell(out, cell);
+            appendCsvCell(out, exchangeCellView(*films[row], columns[c], row + 1, scratch));
         }
         out += "\r\n";
     }
@@ -193,14 +232,12 @@ std::string filmsHtml(std::span<const FilmRecord* const> films,
         out += "</th>";
     }
     out += "</tr></thead>\n<tbody>\n";
-    std::string cell;
+    std::string scratch;
     for (std::size_t row = 0; row < films.size(); ++row) {
         out += "<tr>";
         for (ExchangeField field : columns) {
-            cell.clear();
-            appendExchangeCell(cell, *films[row], field, row + 1);
             out += cellKind(field) == CellKind::number ? "<td class=\"n\">" : "<td>";
-            appendHtmlCell(out, cell);
+            appendHtmlCell(out, exchangeCellView(*films[row], field, row + 1, scratch));
             out += "</td>";
         }
         out += "</tr>\n";

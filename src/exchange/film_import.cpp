@@ -1,6 +1,8 @@
 #include "exchange/film_import.hpp"
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <charconv>
 #include <cstdio>
 
@@ -14,6 +16,10 @@ namespace spulora {
 using namespace spulora::literals;
 
 namespace {
+
+bool isBlank(std::string_view cell) {
+    return trimBlanks(cell).empty();
+}
 
 // A file line holds 255 bytes; a list entry is one line with a leading blank.
 constexpr std::size_t kMaxListEntry = kMaxTextLength - 1;
@@ -52,27 +58,22 @@ std::string_view fitted(std::string_view text, std::size_t limit, bool& cut) {
     return text;
 }
 
-// The bytes of a line without its blanks: two lines that differ only in blanks say the same.
-std::string withoutBlanks(std::string_view line) {
-    std::string out;
-    for (char c : line)
-        if (c != ' ') out += c;
-    return out;
-}
-
-// The line of the film's only actor or crew member as an export writes it.
-std::string lineOf(const FilmRecord& film, ExchangeField field) {
-    std::string line = exchangeCell(film, field, 0);
-    if (line.ends_with('\n')) line.pop_back();  // the mark of a line holding "; "
-    return line;
+// Whether two lines say the same, blanks aside.
+bool equalBesideBlanks(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    for (;;) {
+        while (i < a.size() && a[i] == ' ') ++i;
+        while (j < b.size() && b[j] == ' ') ++j;
+        if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+        if (a[i++] != b[j++]) return false;
+    }
 }
 
 // Line ends, Ctrl-Z and the zero byte end a line of a film's text in one of its forms: each
 // (CR LF as one) becomes a blank. True when there was one.
 bool blankLineEnds(std::string& text) {
     bool found = false;
-    std::string out;
-    out.reserve(text.size());
+    std::size_t to = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '\r' || c == '\n' || c == '\x1A' || c == '\0') {
@@ -80,22 +81,43 @@ bool blankLineEnds(std::string& text) {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
             c = ' ';
         }
-        out += c;
+        text[to++] = c;
     }
-    if (found) text = std::move(out);
+    text.resize(to);
     return found;
 }
 
-constexpr std::string_view kLineEndsReplaced = "Zeilenumbruch oder Steuerzeichen durch Leerzeichen ersetzt: ";
+// A cell most cells are: ASCII without line ends or control characters a film's text cannot
+// hold. It is taken as it stands, without a copy.
+bool isPlain(std::string_view text) {
+    static const auto special = [] {
+        std::array<bool, 256> t{};
+        for (int b = 0x80; b < 256; ++b) t[b] = true;
+        for (unsigned char c : {'\r', '\n', '\x1A', '\0'}) t[c] = true;
+        return t;
+    }();
+    for (char c : text)
+        if (special[static_cast<unsigned char>(c)]) return false;
+    return true;
+}
 
-// One data row on its way into a film.
-class RowImport {
+constexpr std::string_view kLineEndsReplaced =
+    "Zeilenumbruch oder Steuerzeichen durch Leerzeichen ersetzt: ";
+
+}  // namespace
+
+enum class RowOutcome { film, skipped, empty };
+
+// Turns data rows into films. It keeps its buffers from row to row: most cells reach the film
+// without a copy of their own.
+class RowConverter {
 public:
-    RowImport(const CsvImportFile& file, std::size_t row, std::vector<ImportNote>* notes)
-        : file_(file), line_(file.table().line(row)), notes_(notes) {}
+    explicit RowConverter(const CsvImportFile& file) : file_(file) {}
 
-    bool changed() const { return changed_; }
+    RowOutcome convert(std::size_t row, FilmRecord& film, std::vector<ImportNote>* notes,
+                       bool& changed);
 
+private:
     void note(std::string text) {
         changed_ = true;
         if (notes_ != nullptr) notes_->push_back({line_, std::move(text)});
@@ -104,31 +126,34 @@ public:
         note(std::string(exchangeFieldName(field)) + ": " + std::string(text));
     }
 
-    // The cell in code page 850, characters it cannot hold replaced and noted.
-    std::string cp850(std::string_view raw, ExchangeField field) {
-        std::string out;
-        CharacterChanges changes;
-        appendCp850(out, raw, file_.encoding(), changes);
-        if (changes.any())
-            note(field, "Zeichen ersetzt ("_cp + codePoints(changes) + "): " + quoted(out));
-        return out;
-    }
-
-    // A list entry or an actor or crew line: no line ends, trimmed, cut to what its file
-    // line holds.
-    std::string entry(std::string_view raw, ExchangeField field) {
-        std::string text = cp850(raw, field);
-        bool control = blankLineEnds(text);
+    // The cell's text in code page 850 without line ends, trimmed and cut to `limit`, as the
+    // database file gives it back; what changed is noted. A view into the cell or `buffer`.
+    std::string_view cleaned(std::string_view raw, ExchangeField field, std::size_t limit,
+                             std::string& buffer) {
+        std::string_view text = raw;
+        if (!isPlain(raw)) {
+            buffer.clear();
+            CharacterChanges changes;
+            appendCp850(buffer, raw, file_.encoding(), changes);
+            if (changes.any())
+                note(field, "Zeichen ersetzt ("_cp + codePoints(changes) + "): " +
+                                quoted(trimBlanks(buffer)));
+            if (blankLineEnds(buffer))
+                note(field, std::string(kLineEndsReplaced) + quoted(trimBlanks(buffer)));
+            text = buffer;
+        }
         bool cut = false;
-        std::string out(fitted(text, kMaxListEntry, cut));
-        if (control) note(field, std::string(kLineEndsReplaced) + quoted(out));
-        if (cut) note(field, "Eintrag auf 254 Zeichen gekürzt: "_cp + quoted(out));
-        return out;
+        text = fitted(text, limit, cut);
+        if (cut) {
+            note(field, (limit == kMaxListEntry ? "Eintrag auf 254 Zeichen gekürzt: "_cp
+                                                : "auf 255 Zeichen gekürzt: "_cp) +
+                            quoted(text));
+        }
+        return text;
     }
 
     void number(std::int16_t& value, std::string_view raw, ExchangeField field) {
-        std::string text = cp850(raw, field);
-        std::string_view t = trimBlanks(text);
+        std::string_view t = cleaned(raw, field, raw.size(), scratch_);
         value = 0;
         if (t.empty()) return;
         std::size_t digits = (t[0] == '-' || t[0] == '+') ? 1 : 0;
@@ -150,149 +175,136 @@ public:
     }
 
     void text(FilmRecord& film, TextField target, std::string_view raw, ExchangeField field) {
-        std::string text = cp850(raw, field);
-        bool breaks = blankLineEnds(text);
-        bool cut = false;
-        std::string_view value = fitted(text, kMaxTextLength, cut);
-        if (breaks) note(field, std::string(kLineEndsReplaced) + quoted(value));
-        if (cut) note(field, "auf 255 Zeichen gekürzt: "_cp + quoted(value));
-        film.setTextOrAbsent(target, value);
+        film.setTextOrAbsent(target, cleaned(raw, field, kMaxTextLength, scratch_));
     }
 
     // Empty entries are left out, as the clipboard leaves them out; so is an entry that is a
     // tag of the film form ("*END*"), which would end the list there.
     void list(FilmRecord& film, ListField target, std::string_view raw, ExchangeField field) {
-        for (std::string_view part : splitListCell(raw)) {
-            std::string text = entry(part, field);
-            if (text.empty()) continue;
-            if (filmTagOf(text) != FilmTag::None) {
-                note(field, "Eintrag " + quoted(text) +
+        forEachListPart(raw, [&](std::string_view part) {
+            std::string_view entry = cleaned(part, field, kMaxListEntry, scratch_);
+            if (entry.empty()) return;
+            if (filmTagOf(entry) != FilmTag::None) {
+                note(field, "Eintrag " + quoted(entry) +
                                 " weggelassen: in der Zwischenablage beendet er die Liste");
-                continue;
-            }
-            film.addToList(target, text);
-        }
-    }
-
-    void actors(FilmRecord& film, std::string_view raw) {
-        std::vector<ActorLine> lines;
-        for (std::string_view part : splitListCell(raw)) {
-            std::string line = entry(part, ExchangeField::Actors);
-            if (line.empty()) continue;
-            ActorLine actor = parseActorLine(line);
-            FilmRecord probe;
-            probe.addActor(actor.name, actor.role, actor.isLead != 0);
-            std::string taken = lineOf(probe, ExchangeField::Actors);
-            if (withoutBlanks(taken) != withoutBlanks(line))
-                note(ExchangeField::Actors, quoted(line) + " als " + quoted(taken) +
-                                                " übernommen"_cp);
-            lines.push_back(std::move(actor));
-        }
-        film.addActors(lines);
-    }
-
-    void crew(FilmRecord& film, std::string_view raw) {
-        std::vector<CrewLine> lines;
-        for (std::string_view part : splitListCell(raw)) {
-            std::string line = entry(part, ExchangeField::Crew);
-            if (line.empty()) continue;
-            CrewLine member = parseCrewLine(line);
-            FilmRecord probe;
-            probe.addCrewMember(member.profession, member.name);
-            std::string taken = lineOf(probe, ExchangeField::Crew);
-            if (withoutBlanks(taken) != withoutBlanks(line))
-                note(ExchangeField::Crew, quoted(line) + " als " + quoted(taken) +
-                                              " übernommen"_cp);
-            lines.push_back(std::move(member));
-        }
-        film.addCrewMembers(lines);
-    }
-
-    void cell(FilmRecord& film, ExchangeField field, std::string_view raw) {
-        switch (field) {
-            case ExchangeField::CassetteNumber:
-                return number(film.cassetteNumber, raw, field);
-            case ExchangeField::Position:
-                return number(film.position, raw, field);
-            case ExchangeField::Year:
-                return number(film.year, raw, field);
-            case ExchangeField::RunningTime:
-                return number(film.runningTime, raw, field);
-            case ExchangeField::Title:
-                return text(film, TextField::Title, raw, field);
-            case ExchangeField::Producer:
-                return text(film, TextField::Producer, raw, field);
-            case ExchangeField::Director:
-                return text(film, TextField::Director, raw, field);
-            case ExchangeField::SoundType:
-                return text(film, TextField::SoundType, raw, field);
-            case ExchangeField::PictureFormat:
-                return text(film, TextField::PictureFormat, raw, field);
-            case ExchangeField::RecordingMode:
-                return text(film, TextField::RecordingMode, raw, field);
-            case ExchangeField::Country:
-                return text(film, TextField::Country, raw, field);
-            case ExchangeField::Categories:
-                return list(film, ListField::Categories, raw, field);
-            case ExchangeField::Files:
-                return list(film, ListField::Files, raw, field);
-            case ExchangeField::Pictures:
-                return list(film, ListField::Pictures, raw, field);
-            case ExchangeField::Actors:
-                return actors(film, raw);
-            case ExchangeField::Crew:
-                return crew(film, raw);
-            case ExchangeField::RunningNumber:
                 return;
-        }
+            }
+            film.addToList(target, entry);
+        });
     }
 
-private:
+    // Cast and crew lines in their line forms, in the cell's order. A line the form reads
+    // otherwise than it stands ("Otto (Lang" is the actor "Otto") is noted with its new form.
+    template <class Parts, class Split, class Append>
+    void people(std::vector<Parts>& parts, std::string_view raw, ExchangeField field, Split split,
+                Append append) {
+        parts.clear();
+        std::size_t used = 0;
+        forEachListPart(raw, [&](std::string_view part) {
+            if (used == lines_.size()) lines_.emplace_back();
+            std::string_view line = cleaned(part, field, kMaxListEntry, lines_[used++]);
+            if (line.empty()) return;
+            Parts p = split(line);
+            scratch_.clear();
+            append(scratch_, p);
+            if (!equalBesideBlanks(scratch_, line))
+                note(field, quoted(line) + " als " + quoted(scratch_) + " übernommen"_cp);
+            parts.push_back(p);
+        });
+    }
+
+    void cell(FilmRecord& film, ExchangeField field, std::string_view raw);
+
     const CsvImportFile& file_;
-    std::size_t line_;
-    std::vector<ImportNote>* notes_;
+    std::size_t line_ = 0;
+    std::vector<ImportNote>* notes_ = nullptr;
     bool changed_ = false;
+    std::string scratch_;
+    std::deque<std::string> lines_;  // the converted lines of one cast or crew cell
+    std::vector<ActorLineParts> actors_;
+    std::vector<CrewLineParts> crew_;
 };
 
-bool isBlank(std::string_view cell) {
-    return trimBlanks(cell).empty();
+void RowConverter::cell(FilmRecord& film, ExchangeField field, std::string_view raw) {
+    switch (field) {
+        case ExchangeField::CassetteNumber:
+            return number(film.cassetteNumber, raw, field);
+        case ExchangeField::Position:
+            return number(film.position, raw, field);
+        case ExchangeField::Year:
+            return number(film.year, raw, field);
+        case ExchangeField::RunningTime:
+            return number(film.runningTime, raw, field);
+        case ExchangeField::Title:
+            return text(film, TextField::Title, raw, field);
+        case ExchangeField::Producer:
+            return text(film, TextField::Producer, raw, field);
+        case ExchangeField::Director:
+            return text(film, TextField::Director, raw, field);
+        case ExchangeField::SoundType:
+            return text(film, TextField::SoundType, raw, field);
+        case ExchangeField::PictureFormat:
+            return text(film, TextField::PictureFormat, raw, field);
+        case ExchangeField::RecordingMode:
+            return text(film, TextField::RecordingMode, raw, field);
+        case ExchangeField::Country:
+            return text(film, TextField::Country, raw, field);
+        case ExchangeField::Categories:
+            return list(film, ListField::Categories, raw, field);
+        case ExchangeField::Files:
+            return list(film, ListField::Files, raw, field);
+        case ExchangeField::Pictures:
+            return list(film, ListField::Pictures, raw, field);
+        case ExchangeField::Actors:
+            people(actors_, raw, field, splitActorLine, [](std::string& out, const ActorLineParts& a) {
+                appendActorLine(out, {a.name, a.role, a.isLead});
+            });
+            return film.addActors(actors_);
+        case ExchangeField::Crew:
+            people(crew_, raw, field, splitCrewLine, [](std::string& out, const CrewLineParts& c) {
+                appendCrewLine(out, {c.profession, c.name});
+            });
+            return film.addCrewMembers(crew_);
+        case ExchangeField::RunningNumber:
+            return;
+    }
 }
 
-enum class RowOutcome { film, skipped, empty };
-
-RowOutcome importRowInto(const CsvImportFile& file, std::size_t row, FilmRecord& film,
-                         std::vector<ImportNote>* notes, bool& changed) {
-    std::span<const std::string_view> cells = file.table().cells(row);
+RowOutcome RowConverter::convert(std::size_t row, FilmRecord& film,
+                                 std::vector<ImportNote>* notes, bool& changed) {
+    std::span<const std::string_view> cells = file_.table().cells(row);
+    changed = false;
     if (std::all_of(cells.begin(), cells.end(), isBlank)) return RowOutcome::empty;
-    RowImport in(file, row, notes);
-    if (file.table().hasQuoteFault(row))
-        in.note("Text nach einem schließenden Anführungszeichen in die Zelle übernommen"_cp);
-    const auto& fields = file.columnFields;
+    line_ = file_.table().line(row);
+    notes_ = notes;
+    changed_ = false;
+    if (file_.table().hasQuoteFault(row))
+        note("Text nach einem schließenden Anführungszeichen in die Zelle übernommen"_cp);
+    const auto& fields = file_.columnFields;
     for (std::size_t c = 0; c < cells.size() && c < fields.size(); ++c)
-        if (fields[c]) in.cell(film, *fields[c], cells[c]);
+        if (fields[c]) cell(film, *fields[c], cells[c]);
     if (cells.size() > fields.size()) {
         auto extra = static_cast<std::size_t>(
             std::count_if(cells.begin() + static_cast<std::ptrdiff_t>(fields.size()), cells.end(),
                           [](std::string_view cell) { return !isBlank(cell); }));
         if (extra > 0)
-            in.note(formatNumber(static_cast<long>(extra)) +
-                    (extra == 1 ? " Zelle" : " Zellen") + " ohne Spaltenkopf nicht übernommen"_cp);
+            note(formatNumber(static_cast<long>(extra)) + (extra == 1 ? " Zelle" : " Zellen") +
+                 " ohne Spaltenkopf nicht übernommen"_cp);
     }
-    changed = in.changed();
+    changed = changed_;
     if (film.isEmpty()) {
-        in.note("keine Filmdaten, übersprungen"_cp);
+        note("keine Filmdaten, übersprungen"_cp);
         return RowOutcome::skipped;
     }
     // What the rows give is made to pass the rule of stored texts; a film that still breaks
     // it is not taken.
     if (auto fault = storedTextFault(film)) {
-        in.note("übersprungen: "_cp + refusalMessage(*fault, storedTextLabel(fault->kind)));
+        note("übersprungen: "_cp + refusalMessage(*fault, storedTextLabel(fault->kind)));
         return RowOutcome::skipped;
     }
     return RowOutcome::film;
 }
 
-}  // namespace
 
 CsvImportFile::CsvImportFile(std::string bytes)
     : file_(prepareFileText(std::move(bytes))),
@@ -363,14 +375,17 @@ std::string ImportNote::lineText() const {
     return "Zeile " + formatNumber(static_cast<long>(line)) + ": " + text;
 }
 
-FilmImport::FilmImport(const CsvImportFile& file) : file_(file) {}
+FilmImport::FilmImport(const CsvImportFile& file)
+    : file_(file), converter_(std::make_unique<RowConverter>(file)) {}
+
+FilmImport::~FilmImport() = default;
 
 bool FilmImport::convert(std::size_t maxRows) {
     const CsvTable& table = file_.table();
     for (std::size_t n = 0; n < maxRows && nextRow_ < table.rowCount(); ++n, ++nextRow_) {
         FilmRecord film;
         bool changed = false;
-        switch (importRowInto(file_, nextRow_, film, &result_.notes, changed)) {
+        switch (converter_->convert(nextRow_, film, &result_.notes, changed)) {
             case RowOutcome::film:
                 result_.films.push_back(std::move(film));
                 if (changed) ++result_.changedRows;
@@ -395,7 +410,8 @@ std::optional<FilmRecord> importRow(const CsvImportFile& file, std::size_t row,
     if (row == 0 || row >= file.table().rowCount()) return std::nullopt;
     FilmRecord film;
     bool changed = false;
-    if (importRowInto(file, row, film, notes, changed) != RowOutcome::film) return std::nullopt;
+    if (RowConverter(file).convert(row, film, notes, changed) != RowOutcome::film)
+        return std::nullopt;
     return film;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,11 +85,14 @@ struct ImportResult {
     std::size_t skippedRows = 0;    // not taken
 };
 
+class RowConverter;
+
 // Turns the data rows of a file into films, in slices.
 class FilmImport {
 public:
     // The file must have its rows read and must outlive the import.
     explicit FilmImport(const CsvImportFile& file);
+    ~FilmImport();
 
     // Converts up to maxRows further rows; true once every row is done.
     bool convert(std::size_t maxRows = static_cast<std::size_t>(-1));
@@ -98,6 +102,7 @@ public:
 
 private:
     const CsvImportFile& file_;
+    std::unique_ptr<RowConverter> converter_;
     std::size_t nextRow_ = 1;
     ImportResult result_;
 };
