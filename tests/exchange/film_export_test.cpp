@@ -32,7 +32,7 @@ std::vector<FilmRecord> awkwardFilms() {
     a.addCategory("Krimi; Drama");  // one entry holding "; "
     a.addFile("*Klassiker*");       // tag-shaped, but no tag of a film
     a.addPicture("a");
-    a.addPicture("b\x1Bc");         // a control character a film's text may hold
+    a.addPicture("b\x1B" "c");  // a control character a film's text may hold
     a.addActor("", "", false);
     a.addActor("", "Zeuge", false);
     a.addActor("Eva Roth", "", true);
