@@ -104,3 +104,19 @@ type_text() {
 clipboard_text() {
     xclip -selection clipboard -o 2>/dev/null
 }
+
+# wait_for_message [SECONDS]: prints the id of a visible message dialog of the program: a
+# window without a title of its own that is owned by another window.
+wait_for_message() {
+    local limit="${1:-$E2E_TIMEOUT}" window i
+    for i in $(seq 1 $((limit * 4))); do
+        for window in $(xdotool search --onlyvisible --pid "$SPULORA_PID" 2>/dev/null); do
+            [ -z "$(xdotool getwindowname "$window" 2>/dev/null)" ] || continue
+            xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id" || continue
+            echo "$window"
+            return 0
+        done
+        sleep 0.25
+    done
+    fail "no message after $limit s"
+}

@@ -66,13 +66,13 @@ void MainWindow::setupWindow(const std::vector<std::string>& arguments) {
     checkCommand(ids::kCmdBackupMode, backupMode_);
     updateCommandStates();
     setStatusHints(withTablePopupEntries(resources::mainMenuHints(), resources::tablePopupHints()));
-    setMenuHelpPanels(withTablePopupEntries(resources::mainMenuHelpPanels(),
-                                            resources::tablePopupHelpPanels()));
+    setMenuHelpPanels(
+        withTablePopupEntries(resources::mainMenuHelpPanels(), resources::tablePopupHelpPanels()));
 }
 
 bool MainWindow::canClose() {
     if (!confirmExit()) return false;
-    writeSettings();
+    if (!writeSettings()) MessageDialog(ids::kSettingsNotSavedDialog, this).run();
     return true;
 }
 
