@@ -106,12 +106,14 @@ clipboard_text() {
 }
 
 # wait_for_message [SECONDS]: prints the id of a visible message dialog of the program: a
-# window without a title of its own that is owned by another window.
+# window owned by another window, without a title of its own (the system shows the program's
+# name, "Spulora", in its place).
 wait_for_message() {
-    local limit="${1:-$E2E_TIMEOUT}" window i
+    local limit="${1:-$E2E_TIMEOUT}" window name i
     for i in $(seq 1 $((limit * 4))); do
         for window in $(xdotool search --onlyvisible --pid "$SPULORA_PID" 2>/dev/null); do
-            [ -z "$(xdotool getwindowname "$window" 2>/dev/null)" ] || continue
+            name="$(xdotool getwindowname "$window" 2>/dev/null || true)"
+            [ -z "$name" ] || [ "$name" = "Spulora" ] || continue
             xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id" || continue
             echo "$window"
             return 0
