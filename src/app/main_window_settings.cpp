@@ -41,7 +41,7 @@ void MainWindow::readSettings() {
     toolbarSettings_ = settings.toolbar;
     printSettings_ = std::move(settings.print);
     tableSettings_ = std::move(settings.table);
-    queries_ = std::move(settings.queries.slots);
+    queries_ = std::move(settings.queries);
 }
 
 bool MainWindow::writeSettings() {
@@ -55,7 +55,7 @@ bool MainWindow::writeSettings() {
     settings.toolbar = toolbarSettings_;
     settings.print = printSettings_;
     settings.table = tableSettings_;
-    settings.queries.slots = queries_;
+    settings.queries = queries_;
     // A folder that cannot take the file leaves the previous one as it was; the program ends
     // all the same, after saying so.
     return writeSettingsFile(std::string(kSettingsFileName), settings);

@@ -146,17 +146,7 @@ void readTableSettings(LineReader& in, TableSettings& table, bool older) {
     }
 }
 
-std::string queryBytes(const QuerySlots& queries) {
-    std::string out;
-    writeQuerySlots(out, queries.slots);
-    return out;
-}
-
 }  // namespace
-
-bool operator==(const QuerySlots& a, const QuerySlots& b) {
-    return queryBytes(a) == queryBytes(b);
-}
 
 std::string settingsBytes(const ProgramSettings& settings) {
     Writer out;
@@ -201,7 +191,7 @@ std::string settingsBytes(const ProgramSettings& settings) {
                          print.occupancyPageNumbers});
 
     writeTableSettings(out, settings.table);
-    writeQuerySlots(out.bytes(), settings.queries.slots);
+    writeQuerySlots(out.bytes(), settings.queries);
     out.line(kEndTag);
     return out.take();
 }
@@ -244,7 +234,7 @@ void readSettingsBytes(std::string_view bytes, ProgramSettings& settings) {
             // keeps what was read, and one that holds no criterion leaves its slot empty.
             auto query = std::make_shared<QueryDefinition>();
             readQuery(in, *query);
-            settings.queries.slots[slot] = query->isEmpty() ? nullptr : query;
+            settings.queries[slot] = query->isEmpty() ? nullptr : query;
         }
     }
 }

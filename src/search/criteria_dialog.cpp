@@ -10,12 +10,12 @@
 #include "dialogs/film_entry_dialog.hpp"
 #include "dialogs/film_form.hpp"
 #include "dialogs/stored_text_input.hpp"
+#include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 
 namespace spulora {
 namespace {
 
-constexpr int kNumberCriterionLimit = 9;
 constexpr CastEditorTemplates kActorCriteriaEditor{ids::kActorCriteriaDialog,
                                                    ids::kActorCriterionDialog};
 constexpr CastEditorTemplates kCrewCriteriaEditor{ids::kCrewCriteriaDialog,
@@ -31,7 +31,7 @@ protected:
     void onInit() override {
         FilmEntryDialog::onInit();
         for (auto [id, text] : numberTexts()) {
-            setTextLimitFitting(*this, id, kNumberCriterionLimit, *text);
+            setTextLimitFitting(*this, id, resources::kNumberCriterionLimit, *text);
             setText(id, *text);
         }
     }

@@ -77,10 +77,10 @@ ProgramSettings everythingChanged() {
     query->name = "Achtziger";
     query->yearText = "1980-1989";
     query->setTextOrAbsent(TextField::Title, "*END*");
-    s.queries.slots[1] = query;
+    s.queries[1] = query;
     query = std::make_shared<QueryDefinition>();
     query->setTextOrAbsent(TextField::Country, "USA");
-    s.queries.slots[3] = query;
+    s.queries[3] = query;
     return s;
 }
 
@@ -203,15 +203,15 @@ TEST(SettingsFile, ReadingIsTolerant) {
          "*AB3*\r\n*SEND*\r\n*END*\r\n"
          "*AB1*\r\n*SNR*\r\n5\r\n*SEND*\r\n*END*\r\n*BAK*\r\n*END*\r\n",
          [](ProgramSettings& s) {
-             s.queries.slots[0] = std::make_shared<QueryDefinition>();
-             s.queries.slots[0]->cassetteNumberText = "5";
+             s.queries[0] = std::make_shared<QueryDefinition>();
+             s.queries[0]->cassetteNumberText = "5";
              s.backupMode = true;
          }},
         {"a query cut short keeps what was read", "*WF1*\r\n*AB4*\r\n*AN*\r\nx\r\n*SLZ*\r\n90",
          [](ProgramSettings& s) {
-             s.queries.slots[3] = std::make_shared<QueryDefinition>();
-             s.queries.slots[3]->name = "x";
-             s.queries.slots[3]->runningTimeText = "90";
+             s.queries[3] = std::make_shared<QueryDefinition>();
+             s.queries[3]->name = "x";
+             s.queries[3]->runningTimeText = "90";
          }},
         {"an empty file", "", [](ProgramSettings&) {}},
     };
