@@ -122,3 +122,26 @@ wait_for_message() {
     done
     fail "no message after $limit s"
 }
+
+# search_titles MAIN TEXT: Alt+S in the main window, TEXT as the title criterion, "~Suchen";
+# prints the id of the result list ("Suchergebnis").
+search_titles() {
+    local main="$1" text="$2" form result
+    send_keys "$main" alt+s
+    form=$(wait_for_window "^Suchkriterien$")
+    sleep 0.5
+    type_text "$form" "$text"
+    send_keys "$form" Return
+    result=$(wait_for_window "^Suchergebnis$")
+    sleep 0.5
+    echo "$result"
+}
+
+# type_file_name PATH: types PATH into the open dialog "Datei speichern unter" and confirms it.
+type_file_name() {
+    local save
+    save=$(wait_for_window "^Datei speichern unter$")
+    sleep 0.5
+    type_text "$save" "$1"
+    send_keys "$save" Return
+}

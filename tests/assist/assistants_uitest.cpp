@@ -97,6 +97,33 @@ protected:
             d.press(ids::kOk);
         });
     }
+    // Ctrl+S, every role: the first name of page "S" is renamed through dialog 54.
+    void renameFirstActorOfPageS(window::ScriptedUser::DialogScript rename) {
+        actorStart(103, "");
+        user.on(ids::kRenameNameDialog, std::move(rename));
+        user.on(ids::kNameListNotebook, [](DialogProbe& d) {
+            d.turnTo(kNotebook, S);
+            d.page(kNotebook, S).doubleClick(kNames, 0);
+            d.press(ids::kEnd);
+        });
+        frame->key(KeyEvent::charKey('s', ctrl));
+    }
+    // Ctrl+M, the professions: the first is renamed through dialog 17.
+    void renameFirstProfession(window::ScriptedUser::DialogScript rename) {
+        user.on(ids::kCrewAssistantDialog, [](DialogProbe& d) { d.press(ids::kOk); });
+        user.on(ids::kProfessionListDialog, [this, rename](DialogProbe& d) {
+            user.on(ids::kRenameTitleDialog, rename);
+            d.doubleClick(100, 0);
+            d.press(ids::kEnd);
+        });
+        frame->key(KeyEvent::charKey('m', ctrl));
+    }
+    void expectRefusal(std::string message) {
+        user.on(ids::kTextRefusedDialog, [message](DialogProbe& m) {
+            EXPECT_EQ(m.text(ids::kMessageLine1), message);
+            m.press(ids::kOk);
+        });
+    }
     Lines actorsOf(const FilmRecord* film) {
         Lines out;
         for (std::size_t i = 0; i < film->actorCount(); ++i) out.emplace_back(film->actor(i).name);
@@ -317,29 +344,16 @@ TEST_F(Assistants, RenameShowsALongNameWholeAndOkWithoutTypingChangesNothing) {
     start();
     FilmRecord* film = add("A", 1, {{longName.c_str(), true}}, {{longProfession.c_str(), "Kai"}});
     ready();
-    actorStart(101, "");
-    user.on(ids::kRenameNameDialog, [&](DialogProbe& d) {
+    renameFirstActorOfPageS([&](DialogProbe& d) {
         EXPECT_EQ(d.text(102), longName);
         EXPECT_EQ(d.text(103), longName);
         EXPECT_GE(d.textLimit(103), 255);
         d.press(ids::kOk);
     });
-    user.on(ids::kNameListNotebook, [&](DialogProbe& d) {
-        d.turnTo(kNotebook, S);
-        d.page(kNotebook, S).doubleClick(kNames, 0);
-        d.press(ids::kEnd);
+    renameFirstProfession([&](DialogProbe& r) {
+        EXPECT_EQ(r.text(103), longProfession);
+        r.press(ids::kOk);
     });
-    frame->key(KeyEvent::charKey('s', ctrl));
-    user.on(ids::kCrewAssistantDialog, [](DialogProbe& d) { d.press(ids::kOk); });
-    user.on(ids::kProfessionListDialog, [&](DialogProbe& d) {
-        user.on(ids::kRenameTitleDialog, [&](DialogProbe& r) {
-            EXPECT_EQ(r.text(103), longProfession);
-            r.press(ids::kOk);
-        });
-        d.doubleClick(100, 0);
-        d.press(ids::kEnd);
-    });
-    frame->key(KeyEvent::charKey('m', ctrl));
     EXPECT_EQ(actorsOf(film), Lines{longName});
     EXPECT_EQ(film->crewMember(0).profession, longProfession);
     expectUnchanged();
@@ -350,56 +364,29 @@ TEST_F(Assistants, RenameShowsALongNameWholeAndOkWithoutTypingChangesNothing) {
 TEST_F(Assistants, RenameRefusesWhatTheFilmsCannotStore) {
     start();
     const std::string role(200, 'r');
-    FilmRecord* film = add("A", 1, {{"Eva Seitz", true}}, {{"Kamera", "Kai Kern"}});
-    film->removeActor(0);
+    FilmRecord* film = add("A", 1, {}, {{"Kamera", "Kai Kern"}});
     film->addActor("Eva Seitz", role, true);
     ready();
-    actorStart(101, "");
-    user.on(ids::kRenameNameDialog, [&](DialogProbe& d) {
+    renameFirstActorOfPageS([&](DialogProbe& d) {
         d.type(103, "Eva (Evi) Seitz");
-        user.on(ids::kTextRefusedDialog, [](DialogProbe& m) {
-            EXPECT_EQ(m.text(100),
-                      "Fehler: Das Zeichen \"(\" ist im Feld \"Neuer Name\" nicht erlaubt.");
-            m.press(ids::kOk);
-        });
+        expectRefusal("Fehler: Das Zeichen \"(\" ist im Feld \"Neuer Name\" nicht erlaubt.");
         d.press(ids::kOk);
         EXPECT_FALSE(d.isDismissed());
         // " " name " *(" role ")*": 255 bytes leave the name 49.
         d.type(103, std::string(50, 'e'));
-        user.on(ids::kTextRefusedDialog, [](DialogProbe& m) {
-            EXPECT_EQ(m.text(100),
-                      "Fehler: Der Text im Feld \"Neuer Name\" ist zu lang "
-                      "(h\x94"
-                      "chstens 49 Zeichen).");
-            m.press(ids::kOk);
-        });
+        expectRefusal(
+            "Fehler: Der Text im Feld \"Neuer Name\" ist zu lang (h\x94"
+            "chstens 49 Zeichen).");
         d.press(ids::kOk);
         d.press(ids::kCancel);
     });
-    user.on(ids::kNameListNotebook, [&](DialogProbe& d) {
-        d.turnTo(kNotebook, S);
-        d.page(kNotebook, S).doubleClick(kNames, 0);
-        d.press(ids::kEnd);
+    renameFirstProfession([&](DialogProbe& r) {
+        r.type(103, "Kamera: zweite Einheit");
+        expectRefusal("Fehler: Das Zeichen \":\" ist im Feld \"Neue Bezeichnung\" nicht erlaubt.");
+        r.press(ids::kOk);
+        r.type(103, "Kamera (zweite Einheit)");
+        r.press(ids::kOk);
     });
-    frame->key(KeyEvent::charKey('s', ctrl));
-    user.on(ids::kCrewAssistantDialog, [](DialogProbe& d) { d.press(ids::kOk); });
-    user.on(ids::kProfessionListDialog, [&](DialogProbe& d) {
-        user.on(ids::kRenameTitleDialog, [&](DialogProbe& r) {
-            r.type(103, "Kamera: zweite Einheit");
-            user.on(ids::kTextRefusedDialog, [](DialogProbe& m) {
-                EXPECT_EQ(m.text(100),
-                          "Fehler: Das Zeichen \":\" ist im Feld \"Neue "
-                          "Bezeichnung\" nicht erlaubt.");
-                m.press(ids::kOk);
-            });
-            r.press(ids::kOk);
-            r.type(103, "Kamera (zweite Einheit)");
-            r.press(ids::kOk);
-        });
-        d.doubleClick(100, 0);
-        d.press(ids::kEnd);
-    });
-    frame->key(KeyEvent::charKey('m', ctrl));
     EXPECT_EQ(actorsOf(film), Lines{"Eva Seitz"});
     EXPECT_EQ(film->actor(0).role, role);
     EXPECT_EQ(film->crewMember(0).profession, "Kamera (zweite Einheit)");

@@ -9,9 +9,11 @@
 #include "dialogs/cast_entry_dialogs.hpp"
 #include "dialogs/film_entry_dialog.hpp"
 #include "prefs/defaults_dialog.hpp"
+#include "prefs/print_settings_dialog.hpp"
 #include "prefs/settings_file.hpp"
 #include "resources/ids.hpp"
 #include "search/criteria_dialog.hpp"
+#include "table/table_dialogs.hpp"
 #include "window/scripted_user.hpp"
 
 // Every dialog that edits a stored text accepts exactly what comes back unchanged from the
@@ -87,75 +89,53 @@ std::vector<EntryCase> entryCases() {
     return cases;
 }
 
-// Dialog 7: an actor is taken exactly when the film can store it; a refusal names the field
+// Dialogs 7 and 8: an actor or crew member is taken exactly when the film can store it
+// ("Kamera: zweite Einheit" cannot be a profession); a refusal puts the focus on the field
 // that holds the character, and the dialog stays open until the input is corrected.
-TEST(StoredTextInput, ActorEntryTakesExactlyWhatTheFilmCanStore) {
-    for (const EntryCase& c : entryCases()) {
-        SCOPED_TRACE(c.first + " / " + c.second + (c.lead ? " lead" : ""));
-        TextCheck check = checkActorEntry(c.first, c.second, c.lead);
-        ScriptedUser user;
-        user.on(ids::kActorEntryDialog, [&](DialogProbe& d) {
-            d.type(ids::kCastFirstField, c.first);
-            d.type(ids::kCastSecondField, c.second);
-            if (c.lead) d.click(ids::kCastLead);
-            if (!check.ok())
-                expectRefusal(user, refusalMessage(check, storedTextLabel(check.kind)));
-            d.press(ids::kOk);
-            if (check.ok()) return;
-            EXPECT_FALSE(d.isDismissed());
-            EXPECT_EQ(d.focused(), check.kind == StoredText::actorName ? ids::kCastFirstField
-                                                                       : ids::kCastSecondField);
-            d.press(ids::kCancel);
-        });
-        FilmRecord film;
-        film.setText(TextField::Title, "Alien");
-        ActorValues values;
-        int result = actorEntryDialog(values, film, nullptr);
-        EXPECT_EQ(result, check.ok() ? ids::kOk : ids::kCancel);
-        if (check.ok()) {
-            film.addActor(values.name, values.role, values.isLead);
-            EXPECT_EQ(film.actor(0).name, c.first);
-            EXPECT_EQ(film.actor(0).role, c.second);
-            expectComesBack(film);
-        }
-        user.expectAllShown();
-    }
-}
-
-// Dialog 8, as dialog 7: "Kamera: zweite Einheit" as a profession cannot be stored.
-TEST(StoredTextInput, CrewEntryTakesExactlyWhatTheFilmCanStore) {
+TEST(StoredTextInput, CastEntriesTakeExactlyWhatTheFilmCanStore) {
     std::vector<EntryCase> cases = entryCases();
     cases.push_back({"Kamera: zweite Einheit", "Paul Kern"});
     cases.push_back({"", "Kamera: zweite Einheit"});
-    for (const EntryCase& c : cases) {
-        SCOPED_TRACE(c.first + " / " + c.second);
-        TextCheck check = checkCrewEntry(c.first, c.second);
-        ScriptedUser user;
-        user.on(ids::kCrewEntryDialog, [&](DialogProbe& d) {
-            d.type(ids::kCastFirstField, c.first);
-            d.type(ids::kCastSecondField, c.second);
-            if (!check.ok())
-                expectRefusal(user, refusalMessage(check, storedTextLabel(check.kind)));
-            d.press(ids::kOk);
-            if (check.ok()) return;
-            EXPECT_FALSE(d.isDismissed());
-            EXPECT_EQ(d.focused(), check.kind == StoredText::crewProfession
-                                       ? ids::kCastFirstField
-                                       : ids::kCastSecondField);
-            d.press(ids::kCancel);
-        });
-        FilmRecord film;
-        film.setText(TextField::Title, "Alien");
-        CrewValues values;
-        int result = crewEntryDialog(values, film, nullptr);
-        EXPECT_EQ(result, check.ok() ? ids::kOk : ids::kCancel);
-        if (check.ok()) {
-            film.addCrewMember(values.profession, values.name);
-            EXPECT_EQ(film.crewMember(0).profession, c.first);
-            EXPECT_EQ(film.crewMember(0).name, c.second);
-            expectComesBack(film);
+    for (bool actor : {true, false}) {
+        for (const EntryCase& c : cases) {
+            if (actor && c.first.empty()) continue;  // an actor without name is not stored
+            SCOPED_TRACE((actor ? "actor " : "crew ") + c.first + " / " + c.second +
+                         (c.lead ? " lead" : ""));
+            TextCheck check = actor ? checkActorEntry(c.first, c.second, c.lead)
+                                    : checkCrewEntry(c.first, c.second);
+            bool firstToBlame =
+                check.kind == StoredText::actorName || check.kind == StoredText::crewProfession;
+            ScriptedUser user;
+            user.on(actor ? ids::kActorEntryDialog : ids::kCrewEntryDialog, [&](DialogProbe& d) {
+                d.type(ids::kCastFirstField, c.first);
+                d.type(ids::kCastSecondField, c.second);
+                if (actor && c.lead) d.click(ids::kCastLead);
+                if (!check.ok())
+                    expectRefusal(user, refusalMessage(check, storedTextLabel(check.kind)));
+                d.press(ids::kOk);
+                if (check.ok()) return;
+                EXPECT_FALSE(d.isDismissed());
+                EXPECT_EQ(d.focused(), firstToBlame ? ids::kCastFirstField : ids::kCastSecondField);
+                d.press(ids::kCancel);
+            });
+            FilmRecord film;
+            film.setText(TextField::Title, "Alien");
+            ActorValues actorValues;
+            CrewValues crewValues;
+            int result = actor ? actorEntryDialog(actorValues, film, nullptr)
+                               : crewEntryDialog(crewValues, film, nullptr);
+            EXPECT_EQ(result, check.ok() ? ids::kOk : ids::kCancel);
+            if (check.ok()) {
+                if (actor)
+                    film.addActor(actorValues.name, actorValues.role, actorValues.isLead);
+                else
+                    film.addCrewMember(crewValues.profession, crewValues.name);
+                EXPECT_EQ(actor ? film.actor(0).name : film.crewMember(0).profession, c.first);
+                EXPECT_EQ(actor ? film.actor(0).role : film.crewMember(0).name, c.second);
+                expectComesBack(film);
+            }
+            user.expectAllShown();
         }
-        user.expectAllShown();
     }
 }
 
@@ -233,6 +213,45 @@ TEST(StoredTextInput, QueryCriteriaRefuseWhatTheSettingsFileCannotGiveBack) {
     EXPECT_EQ(query.title(), "Der Pate (Teil *2*)");
     ASSERT_EQ(query.actorCount(), 1u);
     EXPECT_EQ(query.actor(0).name, "Al Pacino");
+    user.expectAllShown();
+}
+
+// Stored texts longer than their field's usual limit (typed into the settings by hand, or
+// from a file) are shown whole, so that "~Ok" without typing keeps them: a suggestion chosen
+// in the film form, a table filter, a list title.
+TEST(StoredTextInput, LongStoredTextsAreShownWholeAndKept) {
+    const std::string longText(60, 'L');
+    ScriptedUser user;
+
+    DefaultsLists suggestions;
+    suggestions.countries.entries = {longText};
+    user.on(ids::kFilmEntryDialog, [](DialogProbe& d) {
+        d.type(ids::kFilmTitle, "Alien");
+        d.choose(ids::kFilmCountry, 0);
+        d.press(ids::kOk);
+    });
+    FilmRecord film;
+    ASSERT_TRUE(editFilmDialog(film, suggestions, nullptr));
+    EXPECT_EQ(film.country(), longText);
+
+    ColumnFilter filter;
+    filter.text = longText;
+    user.on(ids::kTableFilterDialog, [](DialogProbe& d) { d.press(ids::kOk); });
+    ASSERT_TRUE(editFilterDialog(filter, nullptr));
+    EXPECT_EQ(filter.text, longText);
+
+    PrintSettings print;
+    print.shortListTitle = longText;
+    print.occupancySubtitle = longText;
+    user.on(ids::kPrintSettingsDialog, [](DialogProbe& d) {
+        d.page(100, 1).click(ids::kPrintListPageNumbers);
+        d.turnTo(100, 3);
+        d.page(100, 3).click(ids::kPrintListPageNumbers);
+        d.press(ids::kOk);
+    });
+    ASSERT_TRUE(editPrintSettings(print, 2, nullptr));
+    EXPECT_EQ(print.shortListTitle, longText);
+    EXPECT_EQ(print.occupancySubtitle, longText);
     user.expectAllShown();
 }
 
