@@ -7,7 +7,7 @@
 namespace spulora {
 
 void MainWindow::search() {
-    runSearchCommand(document_, backupMode_, defaultsLists_, this,
+    runSearchCommand(document_, backupMode_, defaultsLists_, this, currentFileName_,
                      [this](const FilmSelection& films, window::Window* owner) {
                          exportSearchResult(films, owner);
                      });
@@ -26,7 +26,7 @@ void MainWindow::runQueryCommand(int id) {
             break;
         default:
             if (const auto& query = queries_[id - ids::kCmdQuery1])
-                runQuery(document_, backupMode_, *query, this,
+                runQuery(document_, backupMode_, *query, this, currentFileName_,
                          [this](const FilmSelection& films, window::Window* owner) {
                              exportSearchResult(films, owner);
                          });

@@ -63,10 +63,27 @@ void readFramePosition(LineReader& in, ProgramSettings& settings) {
     settings.frame = FramePosition{*values[0], *values[1], *values[2], *values[3]};
 }
 
-// Items up to the next tag-shaped line, which stays unread: it is the next section's tag.
+// The writer puts "*END*" last. Inside a default list, an "*END*" that is not the file's
+// last line is an item typed into the file by hand: taken for the end, it would lose every
+// setting after it.
+bool atFileEnd(LineReader in) {
+    if (in.next() != kEndTag) return false;
+    while (!in.atEnd()) {
+        if (!in.next().empty()) return false;
+    }
+    return true;
+}
+
+// Items up to the next tag-shaped line, which stays unread: it is the next section's tag. A
+// default value cannot be shaped like a tag (the dialog refuses it), except "*END*" before
+// the file's end, which only a hand-typed file holds.
 void readList(LineReader& in, DefaultsList& list) {
     list.entries.clear();
-    while (!in.atEnd() && !isTagShaped(in.peek())) list.entries.emplace_back(in.next());
+    while (!in.atEnd()) {
+        std::string_view line = in.peek();
+        if (isTagShaped(line) && (line != kEndTag || atFileEnd(in))) break;
+        list.entries.emplace_back(in.next());
+    }
 }
 
 // "*NADL*", or with two-character flag lines (running time, page numbering) the older "*ADL*",
@@ -129,17 +146,7 @@ void readTableSettings(LineReader& in, TableSettings& table, bool older) {
     }
 }
 
-std::string queryBytes(const QuerySlots& queries) {
-    std::string out;
-    writeQuerySlots(out, queries.slots);
-    return out;
-}
-
 }  // namespace
-
-bool operator==(const QuerySlots& a, const QuerySlots& b) {
-    return queryBytes(a) == queryBytes(b);
-}
 
 std::string settingsBytes(const ProgramSettings& settings) {
     Writer out;
@@ -184,7 +191,7 @@ std::string settingsBytes(const ProgramSettings& settings) {
                          print.occupancyPageNumbers});
 
     writeTableSettings(out, settings.table);
-    writeQuerySlots(out.bytes(), settings.queries.slots);
+    writeQuerySlots(out.bytes(), settings.queries);
     out.line(kEndTag);
     return out.take();
 }
@@ -212,8 +219,9 @@ void readSettingsBytes(std::string_view bytes, ProgramSettings& settings) {
             readList(in, settings.defaults.countries);
         } else if (tag == "*TB*") {
             for (int group = 0; group < kToolbarGroupCount; ++group) {
-                readFlags(in.next(),
-                          std::span(settings.toolbar.groups[group]).first(kToolbarGroupSizes[group]));
+                readFlags(
+                    in.next(),
+                    std::span(settings.toolbar.groups[group]).first(kToolbarGroupSizes[group]));
             }
         } else if (tag == "*ADF*") {
             readFlags(in.next(), settings.print.filmDataFields);
@@ -226,7 +234,7 @@ void readSettingsBytes(std::string_view bytes, ProgramSettings& settings) {
             // keeps what was read, and one that holds no criterion leaves its slot empty.
             auto query = std::make_shared<QueryDefinition>();
             readQuery(in, *query);
-            settings.queries.slots[slot] = query->isEmpty() ? nullptr : query;
+            settings.queries[slot] = query->isEmpty() ? nullptr : query;
         }
     }
 }
@@ -239,8 +247,7 @@ bool readSettingsFile(const std::string& fileName, ProgramSettings& settings) {
 }
 
 bool writeSettingsFile(const std::string& fileName, const ProgramSettings& settings) {
-    std::string bytes = settingsBytes(settings);
-    return replaceFile(fileName, [&](int fd) { return writeAll(fd, bytes); });
+    return replaceFileOrWriteInPlace(fileName, settingsBytes(settings));
 }
 
 }  // namespace spulora

@@ -94,7 +94,8 @@ void deleteQuery(QuerySlots& slots, window::Window* owner) {
 }
 
 void runQuery(const FilmCollection& films, bool backupMode, const QueryDefinition& query,
-              window::Window* owner, const ResultExport& exportResult) {
+              window::Window* owner, const std::string& openFileName,
+              const ResultExport& exportResult) {
     SearchCriteria criteria;
     criteria.assign(query);
     FilmCollection result;
@@ -103,7 +104,7 @@ void runQuery(const FilmCollection& films, bool backupMode, const QueryDefinitio
         MessageDialog(ids::kQueryNothingFoundDialog, owner).run();
         return;
     }
-    showSearchResult(result, criteria, backupMode, false, owner, exportResult);
+    showSearchResult(result, criteria, backupMode, false, owner, openFileName, exportResult);
 }
 
 }  // namespace spulora

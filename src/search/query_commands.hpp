@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "db/film_collection.hpp"
 #include "dialogs/defaults_list.hpp"
@@ -11,8 +12,6 @@
 
 // The stored queries: four slots, each empty or holding a query that is never empty.
 namespace spulora {
-
-using QuerySlots = std::array<std::shared_ptr<QueryDefinition>, kQuerySlotCount>;
 
 enum class QuerySlotPurpose { create, edit, remove };
 
@@ -33,8 +32,10 @@ void changeQuery(QuerySlots& slots, const DefaultsLists& suggestions, window::Wi
 void deleteQuery(QuerySlots& slots, window::Window* owner);
 
 // "Abfrage n": searches the films with a copy of the query and shows the result dialog
-// without "~Zurück", or message 43 when nothing matched.
+// without "~Zurück", or message 43 when nothing matched. The result is never saved over the
+// open collection's file `openFileName`.
 void runQuery(const FilmCollection& films, bool backupMode, const QueryDefinition& query,
-              window::Window* owner, const ResultExport& exportResult = {});
+              window::Window* owner, const std::string& openFileName = {},
+              const ResultExport& exportResult = {});
 
 }  // namespace spulora

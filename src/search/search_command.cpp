@@ -17,13 +17,14 @@ namespace {
 class ResultDialog : public FilmSelectDialog {
 public:
     ResultDialog(FilmSelection films, const FilmCollection& result, const SearchCriteria& criteria,
-                 bool backupMode, bool canGoBack, const ResultExport& exportResult,
-                 window::Window* owner)
+                 bool backupMode, bool canGoBack, const std::string& openFileName,
+                 const ResultExport& exportResult, window::Window* owner)
         : FilmSelectDialog(std::move(films), ids::kSearchResultDialog, owner),
           result_(result),
           criteria_(criteria),
           backupMode_(backupMode),
           canGoBack_(canGoBack),
+          openFileName_(openFileName),
           exportResult_(exportResult) {}
 
 protected:
@@ -42,7 +43,7 @@ protected:
                 runDetailsDialog(criteria_, this);
                 break;
             case ids::kSaveButton:
-                if (auto name = askSaveFileName(this))
+                if (auto name = askResultFileName(openFileName_, this))
                     saveFilmsAs(result_, *name, backupMode_, this);
                 break;
             case ids::kExportButton:
@@ -58,23 +59,25 @@ private:
     const SearchCriteria& criteria_;
     bool backupMode_;
     bool canGoBack_;
+    std::string openFileName_;
     const ResultExport& exportResult_;
 };
 
 }  // namespace
 
 int showSearchResult(FilmCollection& result, const SearchCriteria& criteria, bool backupMode,
-                     bool canGoBack, window::Window* owner, const ResultExport& exportResult) {
+                     bool canGoBack, window::Window* owner, const std::string& openFileName,
+                     const ResultExport& exportResult) {
     FilmSelection films;
     selectFilms(result, films, false, "", "ALLE");
-    return ResultDialog(std::move(films), result, criteria, backupMode, canGoBack, exportResult,
-                        owner)
+    return ResultDialog(std::move(films), result, criteria, backupMode, canGoBack, openFileName,
+                        exportResult, owner)
         .run();
 }
 
 void runSearchCommand(const FilmCollection& films, bool backupMode,
                       const DefaultsLists& suggestions, window::Window* owner,
-                      const ResultExport& exportResult) {
+                      const std::string& openFileName, const ResultExport& exportResult) {
     SearchCriteria criteria;
     FilmCollection result;
     for (;;) {
@@ -83,7 +86,7 @@ void runSearchCommand(const FilmCollection& films, bool backupMode,
         searchFilms(result, films, criteria);
         int answer = result.isEmpty() ? MessageDialog(ids::kNothingFoundDialog, owner).run()
                                       : showSearchResult(result, criteria, backupMode, true, owner,
-                                                         exportResult);
+                                                         openFileName, exportResult);
         if (answer != ids::kBack) return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -33,7 +34,8 @@ constexpr std::string_view kDefaultFile =
     "*NADL*\r\nFilmliste\r\n\r\n010\r\nFilmliste\r\n\r\n0\r\nBelegungsliste\r\n\r\n010\r\n"
     "*NTAB*\r\n11111111111\r\n3\r\n"
     "\r\n1\r\n\r\n1\r\n"  // cassette number and position: no case line
-    "\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n"
+    "\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1"
+    "\r\n"
     "\r\n1\r\n\r\n1\r\n"  // year and running time
     "*END*\r\n";
 
@@ -75,10 +77,10 @@ ProgramSettings everythingChanged() {
     query->name = "Achtziger";
     query->yearText = "1980-1989";
     query->setTextOrAbsent(TextField::Title, "*END*");
-    s.queries.slots[1] = query;
+    s.queries[1] = query;
     query = std::make_shared<QueryDefinition>();
     query->setTextOrAbsent(TextField::Country, "USA");
-    s.queries.slots[3] = query;
+    s.queries[3] = query;
     return s;
 }
 
@@ -115,7 +117,9 @@ TEST(SettingsFile, ReadingIsTolerant) {
     };
     const Case cases[] = {
         {"height before width", "*WF1*\r\n*WP*\r\n1\r\n2\r\n300\r\n400\r\n*END*\r\n",
-         [](ProgramSettings& s) { s.frame = FramePosition{1, 2, 300, 400}; }},
+         [](ProgramSettings& s) {
+             s.frame = FramePosition{1, 2, 300, 400};
+         }},
         {"a frame number that is no number keeps the window layer's placement",
          "*WF1*\r\n*WP*\r\n1\r\nzwei\r\n300\r\n400\r\n*END*\r\n", [](ProgramSettings&) {}},
         {"the last file without automatic mode is only kept",
@@ -133,7 +137,9 @@ TEST(SettingsFile, ReadingIsTolerant) {
              s.defaults.countries.entries = {"D"};
          }},
         {"a list that runs to the end of the file", "*WF1*\r\n*VB*\r\n4:3\r\n16:9",
-         [](ProgramSettings& s) { s.defaults.pictureFormats.entries = {"4:3", "16:9"}; }},
+         [](ProgramSettings& s) {
+             s.defaults.pictureFormats.entries = {"4:3", "16:9"};
+         }},
         {"a toolbar line of the wrong length keeps its group",
          "*WF1*\r\n*TB*\r\n10\r\n1111111\r\n000000\r\n00000\r\n0x\r\n*END*\r\n",
          [](ProgramSettings& s) {
@@ -178,9 +184,9 @@ TEST(SettingsFile, ReadingIsTolerant) {
          }},
         {"a table sort key that is no sort key, and column flags of the wrong length",
          "*WF1*\r\n*NTAB*\r\n0000\r\n10\r\n"
-         "1\r\nja\r\n"                              // cassette number: text, include
-         "2\r\n1\r\n"                               // position
-         "Alien\r\n1\r\n0\r\n"                     // title: text, case, include
+         "1\r\nja\r\n"          // cassette number: text, include
+         "2\r\n1\r\n"           // position
+         "Alien\r\n1\r\n0\r\n"  // title: text, case, include
          "\r\n1\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n"
          "\r\n1\r\n\r\n1\r\n*END*\r\n",
          [](ProgramSettings& s) {
@@ -197,15 +203,15 @@ TEST(SettingsFile, ReadingIsTolerant) {
          "*AB3*\r\n*SEND*\r\n*END*\r\n"
          "*AB1*\r\n*SNR*\r\n5\r\n*SEND*\r\n*END*\r\n*BAK*\r\n*END*\r\n",
          [](ProgramSettings& s) {
-             s.queries.slots[0] = std::make_shared<QueryDefinition>();
-             s.queries.slots[0]->cassetteNumberText = "5";
+             s.queries[0] = std::make_shared<QueryDefinition>();
+             s.queries[0]->cassetteNumberText = "5";
              s.backupMode = true;
          }},
         {"a query cut short keeps what was read", "*WF1*\r\n*AB4*\r\n*AN*\r\nx\r\n*SLZ*\r\n90",
          [](ProgramSettings& s) {
-             s.queries.slots[3] = std::make_shared<QueryDefinition>();
-             s.queries.slots[3]->name = "x";
-             s.queries.slots[3]->runningTimeText = "90";
+             s.queries[3] = std::make_shared<QueryDefinition>();
+             s.queries[3]->name = "x";
+             s.queries[3]->runningTimeText = "90";
          }},
         {"an empty file", "", [](ProgramSettings&) {}},
     };
@@ -263,10 +269,12 @@ TEST(SettingsFile, WritingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
 
 TEST(SettingsFile, AFileThatCannotBeWrittenKeepsThePreviousOne) {
     TempDir dir;
-    // A folder in the file's place, and a folder that may not be written.
+    // A folder in the file's place, and a folder that may not be written with a file that may
+    // not be written either.
     std::filesystem::create_directories(dir.file("a/Spulora.INI"));
     std::filesystem::create_directories(dir.file("b"));
     writeFileBytes(dir.file("b/Spulora.INI"), "alt");
+    ::chmod(dir.file("b/Spulora.INI").c_str(), 0444);
     ::chmod(dir.file("b").c_str(), 0555);
     EXPECT_FALSE(writeSettingsFile(dir.file("a/Spulora.INI"), firstRun()));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("a/Spulora.INI")));
@@ -275,6 +283,45 @@ TEST(SettingsFile, AFileThatCannotBeWrittenKeepsThePreviousOne) {
         EXPECT_EQ(readFileBytes(dir.file("b/Spulora.INI")), "alt");
     }
     EXPECT_FALSE(writeSettingsFile(dir.file("fehlt/Spulora.INI"), firstRun()));
+}
+
+// A default value "*END*" typed into the file by hand is an item of its list: everything the
+// file holds after it is still read.
+TEST(SettingsFile, AHandTypedEndInADefaultListLosesNothingAfterIt) {
+    ProgramSettings changed = everythingChanged();
+    changed.defaults.countries.entries = {"D", "*END*", "GB"};
+    EXPECT_EQ(read(settingsBytes(changed)), changed);
+    changed.defaults.countries.entries = {"*END*"};
+    EXPECT_EQ(read(settingsBytes(changed)), changed);
+    // As the file's last line it still ends the list and the file.
+    ProgramSettings s = read("*WF1*\r\n*VT*\r\nMono\r\n*END*\r\n\r\n");
+    EXPECT_EQ(s.defaults.soundTypes.entries, std::vector<String255>{"Mono"});
+}
+
+// A folder that takes no new file, but a settings file that may be written: the settings are
+// written into the file itself. Run as an ordinary user (root may write any folder).
+TEST(SettingsFile, AFolderWithoutRoomForANewFileGetsTheFileWrittenInPlace) {
+    TempDir dir;
+    std::string name = dir.file("Spulora.INI");
+    writeFileBytes(name, std::string(5000, 'x'));  // longer than the settings: cut to them
+    ASSERT_EQ(::chmod(name.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+    const ProgramSettings changed = everythingChanged();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        if (::access(dir.path().c_str(), W_OK) == 0) ::_exit(4);
+        ::_exit(writeSettingsFile(name, changed) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::chmod(dir.path().c_str(), 0777);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 3) << "cannot drop root rights";
+    ASSERT_NE(WEXITSTATUS(status), 4) << "the folder can be written";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the settings were not written";
+    EXPECT_EQ(readFileBytes(name), settingsBytes(changed));
+    EXPECT_EQ(dir.listing(), "Spulora.INI\n");
 }
 
 }  // namespace
