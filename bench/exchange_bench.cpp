@@ -115,8 +115,8 @@ void BM_ImportCsv(benchmark::State& state) {
 
 void BM_SqliteShellImport(benchmark::State& state) {
     ExchangeData& d = data(state);
-    std::string command =
-        "sqlite3 :memory: \".import --csv '" + d.csvFile + "' films\" \"SELECT count(*) FROM films;\"";
+    std::string command = "sqlite3 :memory: \".import --csv '" + d.csvFile +
+                          "' films\" \"SELECT count(*) FROM films;\"";
     for (auto _ : state) {
         std::FILE* pipe = ::popen(command.c_str(), "r");
         char line[64] = {};

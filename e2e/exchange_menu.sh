@@ -13,10 +13,7 @@ start_spulora SAMMLUNG.VDB
 main=$(wait_for_window "^Spulora - \[SAMMLUNG.VDB\]$")
 sleep 0.5
 send_keys "$main" alt+d i
-open=$(wait_for_window "^Datei importieren$")
-sleep 0.5
-type_text "$open" "$PWD/neu.csv"
-send_keys "$open" Return
+type_file_name "$PWD/neu.csv" "Datei importieren"
 preview=$(wait_for_window "^CSV-Datei importieren$")
 sleep 0.5
 screenshot import-preview
@@ -39,16 +36,13 @@ dialog=$(wait_for_window "^Filme exportieren$")
 sleep 0.5
 screenshot export-dialog
 send_keys "$dialog" Return
-save=$(wait_for_window "^Datei exportieren$")
-sleep 0.5
-type_text "$save" "$PWD/alle"
-send_keys "$save" Return
+type_file_name "$PWD/alle" "Datei exportieren"
 expect_no_window "^Datei exportieren$"
 for _ in $(seq 1 40); do
     [ -f alle.csv ] && break
     sleep 0.25
 done
 [ -f alle.csv ] || fail "no alle.csv"
-rows=$(grep -c $'^[0-9]*,[0-9]*,' alle.csv || true)
+[ "$(grep -c $'\r$' alle.csv)" = $((before + 3)) ] || fail "alle.csv does not hold a row per film"
 grep -q "^,,Das Fräulein,,Fritz Lang," alle.csv || fail "the imported film is not in the export"
 stop_spulora || fail "the program ended with an error"

@@ -137,11 +137,12 @@ search_titles() {
     echo "$result"
 }
 
-# type_file_name PATH: types PATH into the open dialog "Datei speichern unter" and confirms it.
+# type_file_name PATH [TITLE]: types PATH into the open file dialog titled TITLE ("Datei
+# speichern unter" when not given) and confirms it.
 type_file_name() {
-    local save
-    save=$(wait_for_window "^Datei speichern unter$")
+    local dialog
+    dialog=$(wait_for_window "^${2:-Datei speichern unter}$")
     sleep 0.5
-    type_text "$save" "$1"
-    send_keys "$save" Return
+    type_text "$dialog" "$1"
+    send_keys "$dialog" Return
 }

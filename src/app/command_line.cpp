@@ -42,8 +42,8 @@ int wrongArguments(std::ostream& err, std::string_view text) {
     return kWrongArguments;
 }
 
-int exportFilms(const std::string& format, const std::string& collection,
-                const std::string& output, std::ostream& err) {
+int exportFilms(const std::string& format, const std::string& collection, const std::string& output,
+                std::ostream& err) {
     ExportFormat kind;
     if (format == "csv" || format == "CSV") {
         kind = ExportFormat::csv;
@@ -58,7 +58,8 @@ int exportFilms(const std::string& format, const std::string& collection,
     std::vector<const FilmRecord*> refs;
     refs.reserve(films.size());
     for (std::size_t i = 0; i < films.size(); ++i) refs.push_back(&films.at(i));
-    if (!writeExportFile(output, exportBytes(kind, refs, filmFields(), collectionTitle(collection))))
+    if (!writeExportFile(output,
+                         exportBytes(kind, refs, filmFields(), collectionTitle(collection))))
         return fail(err, output, "Die Datei konnte nicht geschrieben werden.");
     return 0;
 }
@@ -97,11 +98,12 @@ int importFilms(const std::string& input, const std::string& collection, std::os
         return fail(err, collection, "Die Datei konnte nicht gespeichert werden.");
     for (const std::string& line : importReportLines(result, leftOutColumns(file)))
         err << cp850::toUtf8(line) << '\n';
-    err << "spulora: " << added << (added == 1 ? " Film" : " Filme") << " aus " << input
-        << " zu " << collection << " hinzugef\xC3\xBCgt; " << result.changedRows
+    err << "spulora: " << added << (added == 1 ? " Film" : " Filme") << " aus " << input << " zu "
+        << collection << " hinzugef\xC3\xBCgt; " << result.changedRows
         << (result.changedRows == 1 ? " Zeile" : " Zeilen") << " mit \xC3\x84nderungen, "
         << result.skippedRows << (result.skippedRows == 1 ? " Zeile" : " Zeilen")
-        << " \xC3\xBC" "bersprungen.\n";
+        << " \xC3\xBC"
+           "bersprungen.\n";
     return 0;
 }
 
@@ -117,7 +119,8 @@ std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std
         return 0;
     }
     if (option == "--export") {
-        if (operands != 3) return wrongArguments(err, "--export braucht Format, Datenbank und Ausgabedatei");
+        if (operands != 3)
+            return wrongArguments(err, "--export braucht Format, Datenbank und Ausgabedatei");
         return exportFilms(arguments[1], arguments[2], arguments[3], err);
     }
     if (option == "--import") {

@@ -2,8 +2,8 @@
 
 #include "app/main_window.hpp"
 #include "exchange/export_dialog.hpp"
-#include "exchange/import_dialogs.hpp"
 #include "exchange/film_export.hpp"
+#include "exchange/import_dialogs.hpp"
 #include "table/table_window.hpp"
 
 namespace spulora {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace spulora {
@@ -11,5 +12,8 @@ namespace spulora {
 // end, overlong, a surrogate, beyond U+10FFFF) gives nothing and steps over one byte only, so
 // that the caller can go on with the next byte.
 std::optional<char32_t> nextUtf8CodePoint(std::string_view text, std::size_t& i);
+
+// Appends the UTF-8 form of a code point (at most U+10FFFF).
+void appendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace spulora

@@ -130,7 +130,8 @@ std::vector<String255> historyLines(const UndoStack& stack) {
         if (size == 1) {
             lines.push_back(top->displayText());
         } else {
-            lines.push_back(String255(undoKindWord(top->kind())) + " - " + formatNumber(static_cast<long>(size)) + " Filme");
+            lines.push_back(String255(undoKindWord(top->kind())) + " - " +
+                            formatNumber(static_cast<long>(size)) + " Filme");
         }
     }
     return lines;

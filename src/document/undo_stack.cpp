@@ -36,7 +36,7 @@ UndoStack::~UndoStack() {
 }
 
 UndoEntry* UndoStack::append(FilmRecord* currentFilm, std::unique_ptr<FilmRecord> savedFilm,
-                              UndoKind kind, bool joinBelow) {
+                             UndoKind kind, bool joinBelow) {
     auto entry = std::make_unique<UndoEntry>();
     entry->kind_ = kind;
     if (savedFilm && !savedFilm->title().empty())

@@ -100,8 +100,8 @@ public:
 
 private:
     // Puts a new entry on top (without linking it); it starts a new step unless joinBelow.
-    UndoEntry* append(FilmRecord* currentFilm, std::unique_ptr<FilmRecord> savedFilm,
-                      UndoKind kind, bool joinBelow);
+    UndoEntry* append(FilmRecord* currentFilm, std::unique_ptr<FilmRecord> savedFilm, UndoKind kind,
+                      bool joinBelow);
     static void link(UndoEntry& older, UndoEntry& newer);
     // Drops the oldest step.
     void dropBottom();

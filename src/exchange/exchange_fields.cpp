@@ -9,11 +9,11 @@ namespace spulora {
 namespace {
 
 constexpr std::array<ExchangeField, 16> kFilmFields = {
-    ExchangeField::CassetteNumber, ExchangeField::Position,      ExchangeField::Title,
-    ExchangeField::Producer,       ExchangeField::Director,      ExchangeField::Actors,
-    ExchangeField::Crew,           ExchangeField::SoundType,     ExchangeField::PictureFormat,
-    ExchangeField::RecordingMode,  ExchangeField::Country,       ExchangeField::Year,
-    ExchangeField::RunningTime,    ExchangeField::Categories,    ExchangeField::Files,
+    ExchangeField::CassetteNumber, ExchangeField::Position,   ExchangeField::Title,
+    ExchangeField::Producer,       ExchangeField::Director,   ExchangeField::Actors,
+    ExchangeField::Crew,           ExchangeField::SoundType,  ExchangeField::PictureFormat,
+    ExchangeField::RecordingMode,  ExchangeField::Country,    ExchangeField::Year,
+    ExchangeField::RunningTime,    ExchangeField::Categories, ExchangeField::Files,
     ExchangeField::Pictures,
 };
 

@@ -122,10 +122,10 @@ bool runExportDialog(const ExportChoices& choices, window::Window* owner) {
     if (dialog.run() != ids::kOk || dialog.source() == nullptr) return false;
     ExportFormat format = dialog.format();
     std::string pattern = "*" + std::string(exportExtension(format));
-    auto name = window::runFileDialog({ids::kExportFileDialog,
-                                       window::FileDialogRequest::Kind::save, "Datei exportieren",
-                                       "Speichern", pattern},
-                                      owner);
+    auto name =
+        window::runFileDialog({ids::kExportFileDialog, window::FileDialogRequest::Kind::save,
+                               "Datei exportieren", "Speichern", pattern},
+                              owner);
     if (!name) return false;
     if (!std::filesystem::path(*name).has_extension()) *name += exportExtension(format);
     const ExportSource& source = *dialog.source();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <charconv>
 #include <cstdio>
+#include <deque>
 
 #include "db/cp850_literal.hpp"
 #include "db/film_text_form.hpp"
@@ -136,8 +136,8 @@ private:
             CharacterChanges changes;
             appendCp850(buffer, raw, file_.encoding(), changes);
             if (changes.any())
-                note(field, "Zeichen ersetzt ("_cp + codePoints(changes) + "): " +
-                                quoted(trimBlanks(buffer)));
+                note(field, "Zeichen ersetzt ("_cp + codePoints(changes) +
+                                "): " + quoted(trimBlanks(buffer)));
             if (blankLineEnds(buffer))
                 note(field, std::string(kLineEndsReplaced) + quoted(trimBlanks(buffer)));
             text = buffer;
@@ -256,9 +256,10 @@ void RowConverter::cell(FilmRecord& film, ExchangeField field, std::string_view 
         case ExchangeField::Pictures:
             return list(film, ListField::Pictures, raw, field);
         case ExchangeField::Actors:
-            people(actors_, raw, field, splitActorLine, [](std::string& out, const ActorLineParts& a) {
-                appendActorLine(out, {a.name, a.role, a.isLead});
-            });
+            people(actors_, raw, field, splitActorLine,
+                   [](std::string& out, const ActorLineParts& a) {
+                       appendActorLine(out, {a.name, a.role, a.isLead});
+                   });
             return film.addActors(actors_);
         case ExchangeField::Crew:
             people(crew_, raw, field, splitCrewLine, [](std::string& out, const CrewLineParts& c) {
@@ -270,8 +271,8 @@ void RowConverter::cell(FilmRecord& film, ExchangeField field, std::string_view 
     }
 }
 
-RowOutcome RowConverter::convert(std::size_t row, FilmRecord& film,
-                                 std::vector<ImportNote>* notes, bool& changed) {
+RowOutcome RowConverter::convert(std::size_t row, FilmRecord& film, std::vector<ImportNote>* notes,
+                                 bool& changed) {
     std::span<const std::string_view> cells = file_.table().cells(row);
     changed = false;
     if (std::all_of(cells.begin(), cells.end(), isBlank)) return RowOutcome::empty;
@@ -304,7 +305,6 @@ RowOutcome RowConverter::convert(std::size_t row, FilmRecord& film,
     }
     return RowOutcome::film;
 }
-
 
 CsvImportFile::CsvImportFile(std::string bytes)
     : file_(prepareFileText(std::move(bytes))),
@@ -351,7 +351,8 @@ void CsvImportFile::takeHeader() {
         CharacterChanges ignored;
         appendCp850(name, cell, encoding_, ignored);
         std::optional<ExchangeField> field = fieldOfColumnName(name);
-        if (field && std::find(columnFields.begin(), columnFields.end(), field) != columnFields.end())
+        if (field &&
+            std::find(columnFields.begin(), columnFields.end(), field) != columnFields.end())
             field.reset();
         columnNames_.push_back(std::string(trimBlanks(name)));
         columnFields.push_back(field);

@@ -33,10 +33,10 @@ std::string countText(std::size_t n, std::string_view one, std::string_view many
 
 // Reads the rows that are not read yet; false when the user cancelled.
 bool readRows(CsvImportFile& file, window::Window* owner) {
-    return runSliced({"Import", "Die Datei wird gelesen ...",
-                      [&] { return file.readRows(kRowsPerSlice); },
-                      [&] { return file.readFraction(); }},
-                     owner);
+    return runSliced(
+        {"Import", "Die Datei wird gelesen ...", [&] { return file.readRows(kRowsPerSlice); },
+         [&] { return file.readFraction(); }},
+        owner);
 }
 
 class ImportPreviewDialog : public window::Dialog {
@@ -94,16 +94,17 @@ private:
         std::vector<std::string> lines;
         const auto& names = file_.columnNames();
         for (std::size_t c = 0; c < names.size(); ++c) {
-            std::string name = names[c].empty() ? "Spalte " + formatNumber(static_cast<long>(c + 1))
-                                                : names[c];
+            std::string name =
+                names[c].empty() ? "Spalte " + formatNumber(static_cast<long>(c + 1)) : names[c];
             const auto& field = file_.columnFields[c];
-            lines.push_back(name + " \xAF " +
-                            (field ? std::string(exchangeFieldName(*field))
-                                   : "(nicht übernehmen)"_cp));
+            lines.push_back(
+                name + " \xAF " +
+                (field ? std::string(exchangeFieldName(*field)) : "(nicht übernehmen)"_cp));
         }
         list(ids::kImportColumns).setLines(lines);
-        if (!lines.empty()) list(ids::kImportColumns).select(std::clamp(column, 0,
-                                                                        static_cast<int>(lines.size()) - 1));
+        if (!lines.empty())
+            list(ids::kImportColumns)
+                .select(std::clamp(column, 0, static_cast<int>(lines.size()) - 1));
         showColumnField();
         fillPreview();
     }
@@ -217,23 +218,24 @@ void showImportReport(const ImportResult& result, std::size_t added,
                       const std::vector<std::string>& leftOut, const std::string& displayName,
                       window::Window* owner) {
     std::string summary = added == 0 ? "Es wurde kein Film hinzugefügt."_cp
-                                     : countText(added, "Film", "Filme") + " aus \"" +
-                                           displayName + "\" hinzugefügt."_cp;
+                                     : countText(added, "Film", "Filme") + " aus \"" + displayName +
+                                           "\" hinzugefügt."_cp;
     std::string details;
     if (result.changedRows == 0 && result.skippedRows == 0) {
         details = "Alle Zeilen wurden unverändert übernommen."_cp;
     } else {
-        details = countText(result.changedRows, "Zeile", "Zeilen") + " mit Änderungen übernommen, "_cp +
+        details = countText(result.changedRows, "Zeile", "Zeilen") +
+                  " mit Änderungen übernommen, "_cp +
                   countText(result.skippedRows, "Zeile", "Zeilen") + " übersprungen:"_cp;
     }
     ImportReportDialog(summary, details, importReportLines(result, leftOut), owner).run();
 }
 
 bool importFilms(FilmDocument& document, window::Window* owner) {
-    auto name = window::runFileDialog({ids::kImportFileDialog,
-                                       window::FileDialogRequest::Kind::open,
-                                       "Datei importieren", "Öffnen"_cp, "*.csv"},
-                                      owner);
+    auto name =
+        window::runFileDialog({ids::kImportFileDialog, window::FileDialogRequest::Kind::open,
+                               "Datei importieren", "Öffnen"_cp, "*.csv"},
+                              owner);
     if (!name) return false;
     std::string displayName;
     CharacterChanges ignored;
@@ -253,10 +255,10 @@ bool importFilms(FilmDocument& document, window::Window* owner) {
     if (!runImportPreview(file, displayName, owner)) return false;
 
     FilmImport import(file);
-    if (!runSliced({"Import", "Die Filme werden übernommen ..."_cp,
-                    [&] { return import.convert(kRowsPerSlice); },
-                    [&] { return import.fraction(); }},
-                   owner))
+    if (!runSliced(
+            {"Import", "Die Filme werden übernommen ..."_cp,
+             [&] { return import.convert(kRowsPerSlice); }, [&] { return import.fraction(); }},
+            owner))
         return false;
     ImportResult result = import.take();
     std::size_t added = result.films.size();

@@ -15,9 +15,10 @@ const std::vector<DialogTemplate>& exchangeDialogTemplates() {
         out.push_back(DialogTemplate{
             ids::kExportDialog,
             "Filme exportieren",
-            {tpl::group(0, "Format",
-                        {tpl::radioButton(ids::kExportCsv, "~CSV-Datei für Tabellenkalkulationen"_cp),
-                         tpl::radioButton(ids::kExportHtml, "~HTML-Seite für den Browser"_cp)}),
+            {tpl::group(
+                 0, "Format",
+                 {tpl::radioButton(ids::kExportCsv, "~CSV-Datei für Tabellenkalkulationen"_cp),
+                  tpl::radioButton(ids::kExportHtml, "~HTML-Seite für den Browser"_cp)}),
              tpl::group(0, "Filme",
                         {tpl::radioButton(ids::kExportCollection, "Alle Filme der ~Datenbank"),
                          tpl::radioButton(ids::kExportTable, "Die Zeilen der ~Tabelle"),
@@ -33,11 +34,11 @@ const std::vector<DialogTemplate>& exchangeDialogTemplates() {
              tpl::row({tpl::label("~Zeichensatz:"), tpl::dropDownList(ids::kImportEncoding, 14),
                        tpl::label("~Trennzeichen:"), tpl::dropDownList(ids::kImportSeparator, 12),
                        tpl::stretch()}),
-             tpl::row({tpl::column({tpl::label("S~palten der Datei:"),
-                                    tpl::listBox(ids::kImportColumns, 8, 36)}),
-                       tpl::column({tpl::label("~Feld der Spalte:"),
-                                    tpl::dropDownList(ids::kImportColumnField, 22),
-                                    tpl::stretch()})}),
+             tpl::row(
+                 {tpl::column({tpl::label("S~palten der Datei:"),
+                               tpl::listBox(ids::kImportColumns, 8, 36)}),
+                  tpl::column({tpl::label("~Feld der Spalte:"),
+                               tpl::dropDownList(ids::kImportColumnField, 22), tpl::stretch()})}),
              tpl::staticText(ids::kImportPreviewFields, "", plain, 90),
              tpl::listBox(ids::kImportPreviewRows, 8, 90),
              tpl::staticText(ids::kImportSummary, "", plain, 90)},
@@ -56,11 +57,11 @@ const std::vector<DialogTemplate>& exchangeDialogTemplates() {
                                       tpl::staticText(ids::kProgressValue, "", plain, 40)},
                                      {cancel()}});
         // The caller's text, one or two lines of the width of the longest fixed message.
-        out.push_back(DialogTemplate{
-            ids::kExchangeFailedDialog,
-            "",
-            {tpl::staticText(ids::kMessageLine1, "", wordBreak, 64)},
-            {tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton)}});
+        out.push_back(
+            DialogTemplate{ids::kExchangeFailedDialog,
+                           "",
+                           {tpl::staticText(ids::kMessageLine1, "", wordBreak, 64)},
+                           {tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton)}});
         return out;
     }();
     return templates;

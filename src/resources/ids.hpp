@@ -153,28 +153,30 @@ inline constexpr int kProgressDialog = 2404;        // title and text set by the
 inline constexpr int kExchangeFailedDialog = 2405;  // "Fehler: ..." set by the caller
 inline constexpr int kExportCsv = 101;              // 2401: radio buttons of the format
 inline constexpr int kExportHtml = 102;
-inline constexpr int kExportCollection = 103;       // 2401: radio buttons of the films
+inline constexpr int kExportCollection = 103;  // 2401: radio buttons of the films
 inline constexpr int kExportTable = 104;
 inline constexpr int kExportSearchResult = 105;
-inline constexpr int kImportFileName = 101;         // 2402
-inline constexpr int kImportEncoding = 102;         // 2402: "Zeichensatz:"
-inline constexpr int kImportSeparator = 103;        // 2402: "Trennzeichen:"
-inline constexpr int kImportColumns = 104;          // 2402: "Spalten:"
-inline constexpr int kImportColumnField = 105;      // 2402: "Feld der Spalte:"
-inline constexpr int kImportPreviewFields = 106;    // 2402: the fields the preview shows
-inline constexpr int kImportPreviewRows = 107;      // 2402: the first rows
-inline constexpr int kImportSummary = 108;          // 2402
-inline constexpr int kReportSummary = 101;          // 2403
-inline constexpr int kReportDetails = 102;          // 2403
-inline constexpr int kReportLines = 103;            // 2403
-inline constexpr int kProgressText = 101;           // 2404
-inline constexpr int kProgressValue = 102;          // 2404
+inline constexpr int kImportFileName = 101;       // 2402
+inline constexpr int kImportEncoding = 102;       // 2402: "Zeichensatz:"
+inline constexpr int kImportSeparator = 103;      // 2402: "Trennzeichen:"
+inline constexpr int kImportColumns = 104;        // 2402: "Spalten:"
+inline constexpr int kImportColumnField = 105;    // 2402: "Feld der Spalte:"
+inline constexpr int kImportPreviewFields = 106;  // 2402: the fields the preview shows
+inline constexpr int kImportPreviewRows = 107;    // 2402: the first rows
+inline constexpr int kImportSummary = 108;        // 2402
+inline constexpr int kReportSummary = 101;        // 2403
+inline constexpr int kReportDetails = 102;        // 2403
+inline constexpr int kReportLines = 103;          // 2403
+inline constexpr int kProgressText = 101;         // 2404
+inline constexpr int kProgressValue = 102;        // 2404
 
 // File dialogs go through the modal runner like dialogs; test scripts answer them by these
 // ids. They are no templates, so they lie outside the template range.
 inline constexpr int kOpenFileDialog = 65001;  // "Datei öffnen"
 inline constexpr int kSaveFileDialog = 65002;  // "Datei speichern unter"
 inline constexpr int kPdfFileDialog = 65003;   // the file of the queue "PDF-Datei"
+
+// The files of the import and the export.
 inline constexpr int kImportFileDialog = 65021;  // "Datei importieren"
 inline constexpr int kExportFileDialog = 65022;  // "Datei exportieren"
 

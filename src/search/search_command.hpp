@@ -29,7 +29,8 @@ void runSearchCommand(const FilmCollection& films, bool backupMode,
 // the criteria with their hits, "~Sortieren" sorts the list, "S~peichern" saves the result as
 // a database file (after a backup copy when backupMode is set; dialog 53 when that fails;
 // never over the open collection's file `openFileName`, askResultFileName), staying open;
-// "E~xportieren" hands the films to exportResult. "~Zurück" is offered when canGoBack is set. Returns the id that closed it: 212 for
+// "E~xportieren" hands the films to exportResult. "~Zurück" is offered when canGoBack is set.
+// Returns the id that closed it: 212 for
 // "~Zurück", else 201.
 int showSearchResult(FilmCollection& result, const SearchCriteria& criteria, bool backupMode,
                      bool canGoBack, window::Window* owner, const std::string& openFileName = {},

@@ -62,18 +62,21 @@ TEST_F(Exchange, ImportShowsThePreviewAddsTheFilmsAsOneStepAndReports) {
     main->modifiedFlag() = 0;
     user.on(ids::kImportPreviewDialog, [](DialogProbe& d) {
         EXPECT_EQ(d.text(ids::kImportFileName), "spreadsheet_1252.csv");
-        EXPECT_EQ(d.selected(ids::kImportEncoding), 1);  // Windows-1252
+        EXPECT_EQ(d.selected(ids::kImportEncoding), 1);   // Windows-1252
         EXPECT_EQ(d.selected(ids::kImportSeparator), 1);  // semicolon
         Lines columns = d.items(ids::kImportColumns);
         ASSERT_EQ(columns.size(), 8u);
         EXPECT_EQ(columns[3], "Darsteller \xAF Schauspieler");
-        EXPECT_EQ(columns[7], "Bemerkung \xAF (nicht \x81" "bernehmen)");
+        EXPECT_EQ(columns[7],
+                  "Bemerkung \xAF (nicht \x81"
+                  "bernehmen)");
         EXPECT_EQ(d.text(ids::kImportPreviewFields),
                   "Vorschau: Titel | Jahr | Regie | Schauspieler | Laufzeit | Land | Kategorien");
         Lines rows = d.items(ids::kImportPreviewRows);
         ASSERT_EQ(rows.size(), 5u);
         EXPECT_EQ(rows[0],
-                  "Zeile 2: Die Br\x81" "cke | 1959 | Bernhard Wicki | Folker Bohnet *(Hans "
+                  "Zeile 2: Die Br\x81"
+                  "cke | 1959 | Bernhard Wicki | Folker Bohnet *(Hans "
                   "Scholten)*; Fritz Wepper * | 103 | Deutschland | Kriegsfilm; Drama");
         EXPECT_EQ(rows[3], "Zeile 5: (leere Zeile)");
         EXPECT_EQ(rows[4], "Zeile 6: (keine Filmdaten)");
@@ -84,15 +87,24 @@ TEST_F(Exchange, ImportShowsThePreviewAddsTheFilmsAsOneStepAndReports) {
         EXPECT_EQ(d.text(ids::kReportSummary),
                   "3 Filme aus \"spreadsheet_1252.csv\" hinzugef\x81gt.");
         EXPECT_EQ(d.text(ids::kReportDetails),
-                  "2 Zeilen mit \x8E" "nderungen \x81" "bernommen, 1 Zeile \x81" "bersprungen:");
+                  "2 Zeilen mit \x8E"
+                  "nderungen \x81"
+                  "bernommen, 1 Zeile \x81"
+                  "bersprungen:");
         Lines lines = d.items(ids::kReportLines);
         ASSERT_EQ(lines.size(), 5u);
-        EXPECT_EQ(lines[0], "Nicht \x81" "bernommene Spalten: Bemerkung");
-        EXPECT_EQ(lines[4], "Zeile 6: keine Filmdaten, \x81" "bersprungen");
+        EXPECT_EQ(lines[0],
+                  "Nicht \x81"
+                  "bernommene Spalten: Bemerkung");
+        EXPECT_EQ(lines[4],
+                  "Zeile 6: keine Filmdaten, \x81"
+                  "bersprungen");
         d.press(ids::kOk);
     });
     importFile(kCsvFixtures + "spreadsheet_1252.csv");
-    EXPECT_EQ(titles(), (Lines{"Alt", "Caf\x82 M\x81ller - 2EUR", "Das Boot", "Die Br\x81" "cke"}));
+    EXPECT_EQ(titles(), (Lines{"Alt", "Caf\x82 M\x81ller - 2EUR", "Das Boot",
+                               "Die Br\x81"
+                               "cke"}));
     EXPECT_EQ(main->modifiedFlag(), 1);
 
     EXPECT_EQ(undoLines(), (Lines{"IMPORTIEREN - 3 Filme", "EINGEBEN - Alt"}));
@@ -119,7 +131,9 @@ TEST_F(Exchange, ThePreviewFollowsSeparatorAndColumnFields) {
         EXPECT_EQ(d.selected(ids::kImportColumnField), 0);
         d.choose(ids::kImportColumnField, 14);
         Lines columns = d.items(ids::kImportColumns);
-        EXPECT_EQ(columns[6], "Kategorien \xAF (nicht \x81" "bernehmen)");
+        EXPECT_EQ(columns[6],
+                  "Kategorien \xAF (nicht \x81"
+                  "bernehmen)");
         EXPECT_EQ(columns[7], "Bemerkung \xAF Kategorien");
         // No title: rows without any other field give no film.
         d.select(ids::kImportColumns, 0);
@@ -152,7 +166,9 @@ TEST_F(Exchange, CancellingAddsNothing) {
     user.on(ids::kProgressDialog, [](DialogProbe& d) { d.finishWork(); });
     user.on(ids::kImportPreviewDialog, [](DialogProbe& d) { d.press(ids::kOk); });
     user.on(ids::kProgressDialog, [](DialogProbe& d) {
-        EXPECT_EQ(d.text(ids::kProgressText), "Die Filme werden \x81" "bernommen ...");
+        EXPECT_EQ(d.text(ids::kProgressText),
+                  "Die Filme werden \x81"
+                  "bernommen ...");
         d.press(ids::kCancel);
     });
     importFile(kCsvFixtures + "tabs.tsv");
@@ -223,7 +239,8 @@ TEST_F(Exchange, ExportWritesTheTableOrTheWholeCollection) {
     });
     frame->chooseMenu(ids::kCmdExport);
     std::vector<const FilmRecord*> all;
-    for (std::size_t i = 0; i < main->document().size(); ++i) all.push_back(&main->document().at(i));
+    for (std::size_t i = 0; i < main->document().size(); ++i)
+        all.push_back(&main->document().at(i));
     EXPECT_EQ(readFileBytes(dir.file("alle.csv")), filmsCsv(all, filmFields()));
 
     // With a table open: its rows and columns, here as HTML.

@@ -83,8 +83,9 @@ TEST(DatabaseFile, EqualKeysKeepTheirFileOrder) {
     EXPECT_EQ(databaseBytes(films), bytes);
 
     // A file out of title order: equal titles keep their file order all the same.
-    ASSERT_EQ(loadDatabaseBytes(films, "*VF2*\r\n*FT*\r\nB\r\n*END*\r\n*NR*\r\n2\r\n*FT*\r\nA\r\n"
-                                       "*END*\r\n*NR*\r\n1\r\n*FT*\r\nA\r\n*END*\r\n"),
+    ASSERT_EQ(loadDatabaseBytes(films,
+                                "*VF2*\r\n*FT*\r\nB\r\n*END*\r\n*NR*\r\n2\r\n*FT*\r\nA\r\n"
+                                "*END*\r\n*NR*\r\n1\r\n*FT*\r\nA\r\n*END*\r\n"),
               LoadResult::Loaded);
     ASSERT_EQ(films.size(), 3u);
     EXPECT_EQ(films.at(0).cassetteNumber, 2);

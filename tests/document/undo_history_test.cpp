@@ -136,8 +136,7 @@ TEST_F(UndoHistoryTest, DeleteIsUndoneAndRedone) {
 TEST_F(UndoHistoryTest, AnImportIsOneStepTakenBackAndMadeAgainWhole) {
     enter("A");
     std::vector<FilmRecord*> imported = import({"C", "B", "D"});
-    EXPECT_EQ(historyLines(history.undoStack()),
-              (Lines{"IMPORTIEREN - 3 Filme", "EINGEBEN - A"}));
+    EXPECT_EQ(historyLines(history.undoStack()), (Lines{"IMPORTIEREN - 3 Filme", "EINGEBEN - A"}));
     EXPECT_EQ(history.undoStack().count(), 2);
 
     // An imported film edited afterwards: undoing the edit gives the import its film back.
@@ -147,8 +146,7 @@ TEST_F(UndoHistoryTest, AnImportIsOneStepTakenBackAndMadeAgainWhole) {
 
     EXPECT_TRUE(history.undoChanges(films, 1));
     EXPECT_EQ(document(), (Lines{"A/0"}));
-    EXPECT_EQ(historyLines(history.redoStack()),
-              (Lines{"IMPORTIEREN - 3 Filme", "EDITIEREN - B"}));
+    EXPECT_EQ(historyLines(history.redoStack()), (Lines{"IMPORTIEREN - 3 Filme", "EDITIEREN - B"}));
 
     EXPECT_TRUE(history.redoChanges(films, 2));
     EXPECT_EQ(document(), (Lines{"A/0", "B/7", "C/0", "D/0"}));

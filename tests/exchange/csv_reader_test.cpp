@@ -30,11 +30,11 @@ TEST(CsvReader, SplitsRowsAndCells) {
         Rows rows;
     } cases[] = {
         {"a,b\r\nc,d\r\n", {"1: a|b", "2: c|d"}},
-        {"a,b\nc,d", {"1: a|b", "2: c|d"}},               // LF, no line end at the end
-        {"a\rb\r\n\r\nc", {"1: a", "2: b", "4: c"}},      // CR alone; empty lines give no row
-        {"a,,\r\n,", {"1: a||", "2: |"}},                 // empty cells, also at the end
-        {" a , b ", {"1:  a | b "}},                      // blanks stay
-        {"\"a,b\",\"c\"\"d\"\"\"", {"1: a,b|c\"d\""}},    // quoted separator, doubled quotes
+        {"a,b\nc,d", {"1: a|b", "2: c|d"}},             // LF, no line end at the end
+        {"a\rb\r\n\r\nc", {"1: a", "2: b", "4: c"}},    // CR alone; empty lines give no row
+        {"a,,\r\n,", {"1: a||", "2: |"}},               // empty cells, also at the end
+        {" a , b ", {"1:  a | b "}},                    // blanks stay
+        {"\"a,b\",\"c\"\"d\"\"\"", {"1: a,b|c\"d\""}},  // quoted separator, doubled quotes
         {"\"x\r\ny\nz\",w\r\nnext", {"1: x\r\ny\nz|w", "4: next"}},  // line breaks inside
         {"12\" Single,b", {"1: 12\" Single|b"}},          // a quote inside an unquoted cell
         {"\"Alien\" 2,b\nc", {"1!: Alien 2|b", "2: c"}},  // text after the closing quote
@@ -80,8 +80,8 @@ TEST(CsvReader, DetectsTheSeparator) {
         {"Titel\nA\n", ','},                          // one column: comma
         {"Titel;Jahr, Land\nA;1, D\nB;2, E\n", ';'},  // commas inside cells
         {"\"a;b\",c\n\"d;e\",f\n", ','},              // separators in quotes do not count
-        {"a,b;c;d\n1,2;3;4\n5;6;7\n", ';'},            // the one that fits more rows
-        {"a,b;c\n1,2;3\n", ';'},                       // a tie: semicolon before comma
+        {"a,b;c;d\n1,2;3;4\n5;6;7\n", ';'},           // the one that fits more rows
+        {"a,b;c\n1,2;3\n", ';'},                      // a tie: semicolon before comma
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -32,7 +32,9 @@ std::vector<FilmRecord> awkwardFilms() {
     a.addCategory("Krimi; Drama");  // one entry holding "; "
     a.addFile("*Klassiker*");       // tag-shaped, but no tag of a film
     a.addPicture("a");
-    a.addPicture("b\x1B" "c");  // a control character a film's text may hold
+    a.addPicture(
+        "b\x1B"
+        "c");  // a control character a film's text may hold
     a.addActor("", "", false);
     a.addActor("", "Zeuge", false);
     a.addActor("Eva Roth", "", true);
@@ -96,8 +98,7 @@ TEST(FilmExport, CsvCellsRowsAndHeader) {
 
 TEST(FilmExport, CsvGivesBackTheSameFilms) {
     std::vector<FilmRecord> films = throughTheFile(awkwardFilms());
-    std::vector<FilmRecord> generated =
-        throughTheFile(testsupport::generateFilms(500, 24));
+    std::vector<FilmRecord> generated = throughTheFile(testsupport::generateFilms(500, 24));
     films.insert(films.end(), generated.begin(), generated.end());
     std::vector<FilmRecord> again = throughCsv(films);
     ASSERT_EQ(again.size(), films.size());

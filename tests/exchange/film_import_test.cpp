@@ -21,12 +21,10 @@ const std::string kDataDir = std::string(SPULORA_TEST_DATA) + "/csv/";
 std::string describeImport(const std::string& bytes) {
     CsvImportFile file(bytes);
     file.readRows();
-    std::string out = std::string("encoding ") +
-                      (file.encoding() == TextEncoding::utf8 ? "UTF-8" : "Windows-1252") +
-                      ", separator " +
-                      (file.separator() == '\t' ? std::string("tab")
-                                                : std::string(1, file.separator())) +
-                      "\n";
+    std::string out =
+        std::string("encoding ") +
+        (file.encoding() == TextEncoding::utf8 ? "UTF-8" : "Windows-1252") + ", separator " +
+        (file.separator() == '\t' ? std::string("tab") : std::string(1, file.separator())) + "\n";
     if (auto problem = file.problem()) return out + "problem: " + cp850::toUtf8(*problem) + "\n";
     for (std::size_t c = 0; c < file.columnNames().size(); ++c) {
         out += "column " + cp850::toUtf8(file.columnNames()[c]) + " -> " +

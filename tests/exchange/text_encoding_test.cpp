@@ -34,11 +34,22 @@ TEST(TextEncoding, WhatCodePage850CannotHoldIsReplacedAndNoted) {
         std::vector<char32_t> replaced;
         bool invalid;
     } cases[] = {
-        {"\xE2\x80\x9EJa\xE2\x80\x9C \xE2\x80\x93 5\xE2\x82\xAC", TextEncoding::utf8,
-         "\"Ja\" - 5EUR", {0x201E, 0x201C, 0x2013, 0x20AC}, false},
+        {"\xE2\x80\x9EJa\xE2\x80\x9C \xE2\x80\x93 5\xE2\x82\xAC",
+         TextEncoding::utf8,
+         "\"Ja\" - 5EUR",
+         {0x201E, 0x201C, 0x2013, 0x20AC},
+         false},
         {"\xC5\x91\xC5\x91", TextEncoding::utf8, "??", {0x0151}, false},  // once noted
-        {"a\xFF" "b\xC3", TextEncoding::utf8, "a?b?", {}, true},          // no UTF-8
-        {"M\xFCller \x80 \x85", TextEncoding::windows1252, "M\x81ller EUR ...", {0x20AC, 0x2026},
+        {"a\xFF"
+         "b\xC3",
+         TextEncoding::utf8,
+         "a?b?",
+         {},
+         true},  // no UTF-8
+        {"M\xFCller \x80 \x85",
+         TextEncoding::windows1252,
+         "M\x81ller EUR ...",
+         {0x20AC, 0x2026},
          false},
         {"\x81", TextEncoding::windows1252, "?", {}, true},  // no character in Windows-1252
     };
