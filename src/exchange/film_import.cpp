@@ -354,7 +354,10 @@ void CsvImportFile::takeHeader() {
         if (field &&
             std::find(columnFields.begin(), columnFields.end(), field) != columnFields.end())
             field.reset();
-        columnNames_.push_back(std::string(trimBlanks(name)));
+        std::string_view trimmed = trimBlanks(name);
+        columnNames_.push_back(
+            trimmed.empty() ? "Spalte " + formatNumber(static_cast<long>(columnNames_.size() + 1))
+                            : std::string(trimmed));
         columnFields.push_back(field);
     }
 }
@@ -445,9 +448,7 @@ std::vector<std::string> leftOutColumns(const CsvImportFile& file) {
     std::vector<std::string> out;
     const auto& names = file.columnNames();
     for (std::size_t c = 0; c < names.size(); ++c)
-        if (c >= file.columnFields.size() || !file.columnFields[c])
-            out.push_back(names[c].empty() ? "Spalte " + formatNumber(static_cast<long>(c + 1))
-                                           : names[c]);
+        if (c >= file.columnFields.size() || !file.columnFields[c]) out.push_back(names[c]);
     return out;
 }
 

@@ -46,7 +46,7 @@ public:
     // row of one cell that names no field.
     std::optional<std::string> problem() const;
 
-    // The column names of the first row, in code page 850.
+    // The column names of the first row, in code page 850 ("Spalte 3" for a cell without one).
     const std::vector<std::string>& columnNames() const { return columnNames_; }
     // The field each column gives (by column), as the names suggest: the first column of a
     // field takes it, others are left out. The user may change it.

@@ -94,11 +94,9 @@ private:
         std::vector<std::string> lines;
         const auto& names = file_.columnNames();
         for (std::size_t c = 0; c < names.size(); ++c) {
-            std::string name =
-                names[c].empty() ? "Spalte " + formatNumber(static_cast<long>(c + 1)) : names[c];
             const auto& field = file_.columnFields[c];
             lines.push_back(
-                name + " \xAF " +
+                names[c] + " \xAF " +
                 (field ? std::string(exchangeFieldName(*field)) : "(nicht übernehmen)"_cp));
         }
         list(ids::kImportColumns).setLines(lines);
