@@ -17,6 +17,7 @@ constexpr int kFilmCommands[] = {
     ids::kCmdShowFilm, ids::kCmdPrintFilm, ids::kCmdFilmList,       ids::kCmdOccupancyList,
     ids::kCmdTable,    ids::kCmdEditFilm,  ids::kCmdDeleteFilm,     ids::kCmdCopyFilm,
     ids::kCmdSearch,   ids::kCmdNumbering, ids::kCmdActorAssistant, ids::kCmdCrewAssistant,
+    ids::kCmdFindSpace,
 };
 
 // The main menu's entries followed by those of the table windows' popup menus.

@@ -61,6 +61,16 @@ const std::vector<DialogTemplate>& printDialogTemplates() {
              tpl::checkBox(ids::kPrintListPageNumbers, "Seitennumerierung")},
             {}});
 
+        // Page "~Belegungsliste": the controls of 56 and the cassettes' figures.
+        out.push_back(DialogTemplate{
+            ids::kOccupancyPrintPage,
+            "",
+            {titleFields(), tpl::checkBox(ids::kPrintListCassette, "Kassettennummer ausdrucken"),
+             tpl::checkBox(ids::kPrintListRunningTime, "Laufzeit ausdrucken"),
+             tpl::checkBox(ids::kPrintListPageNumbers, "Seitennumerierung"),
+             tpl::checkBox(ids::kPrintListSpace, "Belegte und freie Minuten ausdrucken")},
+            {}});
+
         out.push_back(DialogTemplate{
             ids::kLongListPrintPage,
             "",
