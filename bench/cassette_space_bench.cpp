@@ -35,6 +35,12 @@ void BM_CassetteSpaces(benchmark::State& state) {
     state.counters["cassettes"] = static_cast<double>(cassettes);
 }
 
+// The baseline: the shortest pass over the same films, the sum of their running times.
+void BM_TotalRunningTime(benchmark::State& state) {
+    Data& d = data(state);
+    for (auto _ : state) benchmark::DoNotOptimize(d.films.totalRunningTime());
+}
+
 void BM_CassettesWithRoom(benchmark::State& state) {
     Data& d = data(state);
     std::size_t fits = 0;
@@ -48,6 +54,7 @@ void BM_CassettesWithRoom(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CassetteSpaces)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalRunningTime)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CassettesWithRoom)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 }  // namespace

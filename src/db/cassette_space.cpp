@@ -20,9 +20,10 @@ std::size_t slotOf(std::int16_t cassette) {
 }  // namespace
 
 bool isLongPlay(std::string_view recordingMode) {
-    const std::string_view mode = trimBlanks(recordingMode);
-    return mode.size() == 2 && (mode[0] == 'l' || mode[0] == 'L') &&
-           (mode[1] == 'p' || mode[1] == 'P');
+    // Most modes are "sp" or "lp" exactly: no trimming for them.
+    const std::string_view mode =
+        recordingMode.size() == 2 ? recordingMode : trimBlanks(recordingMode);
+    return mode.size() == 2 && (mode[0] | 0x20) == 'l' && (mode[1] | 0x20) == 'p';
 }
 
 void CassetteSpace::add(const FilmRecord& film) {
@@ -49,7 +50,11 @@ std::vector<CassetteSpace> cassetteSpaces(const FilmCollection& films) {
     std::vector<CassetteSpace> slots(std::size_t{1} << 16);
     std::size_t used = 0;
     for (std::size_t i = 0; i < films.size(); ++i) {
-        if (i + 8 < films.size()) __builtin_prefetch(&films.at(i + 8));
+        // The pass waits for memory, not for work: each film and its texts lie somewhere on
+        // the heap or in the file's bytes. Asking early for the film eight places ahead and
+        // for the recording mode four places ahead lets those loads overlap.
+        if (i + 16 < films.size()) __builtin_prefetch(&films.at(i + 16));
+        if (i + 8 < films.size()) __builtin_prefetch(films.at(i + 8).recordingMode().data());
         const FilmRecord& film = films.at(i);
         if (film.cassetteNumber == 0) continue;
         CassetteSpace& space = slots[slotOf(film.cassetteNumber)];
