@@ -50,11 +50,16 @@ std::vector<CassetteSpace> cassetteSpaces(const FilmCollection& films) {
     std::vector<CassetteSpace> slots(std::size_t{1} << 16);
     std::size_t used = 0;
     for (std::size_t i = 0; i < films.size(); ++i) {
-        // The pass waits for memory, not for work: each film and its texts lie somewhere on
-        // the heap or in the file's bytes. Asking early for the film eight places ahead and
-        // for the recording mode four places ahead lets those loads overlap.
+        // The pass waits for memory, not for work: each film, its texts and its cassette's
+        // slot lie somewhere in memory (films in title order, so the slots in no order).
+        // Asking early for the film sixteen places ahead, and for the recording mode and the
+        // slot of the film eight places ahead, lets those loads overlap.
         if (i + 16 < films.size()) __builtin_prefetch(&films.at(i + 16));
-        if (i + 8 < films.size()) __builtin_prefetch(films.at(i + 8).recordingMode().data());
+        if (i + 8 < films.size()) {
+            const FilmRecord& ahead = films.at(i + 8);
+            __builtin_prefetch(ahead.recordingMode().data());
+            __builtin_prefetch(&slots[slotOf(ahead.cassetteNumber)], 1);
+        }
         const FilmRecord& film = films.at(i);
         if (film.cassetteNumber == 0) continue;
         CassetteSpace& space = slots[slotOf(film.cassetteNumber)];

@@ -16,7 +16,7 @@ constexpr int kGroupLines = 4;     // lines of a cassette kept together on a pag
 // rule's height, so they keep clear of the lines above and below and every line keeps its
 // place. They end left of the running-time column (whose "<minutes> min." has no descender to
 // touch them), and the rule leaves them a gap.
-constexpr double kFiguresScale = 0.5;
+constexpr double kFiguresScale = 0.5;  // printFigures halves widths measured at 1.0
 constexpr int kFiguresDrop = 6;     // baseline below the rule
 constexpr int kFiguresInset = 250;  // from their end to the right margin
 constexpr int kFiguresGap = 20;     // from the rule on either side
@@ -68,9 +68,9 @@ bool groupFits(PrinterDevice& device, std::span<const FilmRecord* const> films, 
 // The figures of a cassette in its separator on the current line; with `ruled` the separator
 // is drawn there first (moving the line down), leaving the figures a gap.
 void printFigures(PrinterDevice& device, std::string_view figures, bool ruled) {
-    device.setFontScale(kFiguresScale);
-    const int width = device.textWidth(figures);
-    device.setFontScale(1.0);  // the half step is that of the list's lines
+    // Measured in the list's font and halved: each change of scale makes a new font, and the
+    // rule must be drawn at the list's scale (its half step follows the scale).
+    const int width = device.textWidth(figures) / 2;
     const int end = device.pageSize().width - kFiguresInset;
     const int start = std::max(end - width, 0);
     if (ruled) device.drawRuleBelow(start - kFiguresGap, end + kFiguresGap);
