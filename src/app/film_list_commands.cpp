@@ -5,8 +5,8 @@
 #include "db/cassette_space.hpp"
 #include "dialogs/film_display_dialog.hpp"
 #include "dialogs/message_dialog.hpp"
-#include "print/film_print_job.hpp"
 #include "print/film_lists.hpp"
+#include "print/film_print_job.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
@@ -26,8 +26,7 @@ void runFilmList(FilmSelection films, window::Window* owner) {
 // the selected line; on a heading they do nothing.
 class OccupancyListDialog : public window::Dialog {
 public:
-    OccupancyListDialog(std::vector<const FilmRecord*> films, int tapeLength,
-                        window::Window* owner)
+    OccupancyListDialog(std::vector<const FilmRecord*> films, int tapeLength, window::Window* owner)
         : Dialog(resources::dialogTemplate(ids::kFilmListDialog), owner) {
         setTitle("Belegungsliste");
         for (std::size_t i = 0; i < films.size(); ++i) {

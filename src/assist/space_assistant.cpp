@@ -96,8 +96,8 @@ private:
             const std::int16_t fresh = firstUnusedCassette(spaces_);
             const int leftOnEmpty = CassetteSpace{}.leftOverAfter(minutes, lp, tapeLength_);
             if (fresh != 0 && leftOnEmpty >= 0) {
-                lines.push_back("Kassette " + formatNumber(fresh) + " (neu): " +
-                                formatNumber(tapeLength_) + " min frei, danach " +
+                lines.push_back("Kassette " + formatNumber(fresh) +
+                                " (neu): " + formatNumber(tapeLength_) + " min frei, danach " +
                                 formatNumber(leftOnEmpty) + " min übrig"_cp);
                 choices_.push_back({fresh, 1});
             }

@@ -87,8 +87,8 @@ CassetteSpace spaceOfRun(std::span<const FilmRecord* const> films, std::size_t f
     return space;
 }
 
-std::vector<CassetteFit> cassettesWithRoom(std::span<const CassetteSpace> spaces,
-                                           int runningTime, bool longPlay, int tapeLength) {
+std::vector<CassetteFit> cassettesWithRoom(std::span<const CassetteSpace> spaces, int runningTime,
+                                           bool longPlay, int tapeLength) {
     std::vector<CassetteFit> out;
     for (const CassetteSpace& space : spaces) {
         const int leftOver = space.leftOverAfter(runningTime, longPlay, tapeLength);
@@ -126,8 +126,7 @@ std::int16_t nextFreePosition(const FilmCollection& films, const CassetteSpace& 
 
 std::string unknownFilmsText(int unknownFilms) {
     if (unknownFilms <= 0) return {};
-    return formatNumber(unknownFilms) + (unknownFilms == 1 ? " Film" : " Filme") +
-           " ohne Laufzeit";
+    return formatNumber(unknownFilms) + (unknownFilms == 1 ? " Film" : " Filme") + " ohne Laufzeit";
 }
 
 std::string spaceSummary(const CassetteSpace& space, int tapeLength) {

@@ -33,9 +33,9 @@ bool isLongPlay(std::string_view recordingMode);
 struct CassetteSpace {
     std::int16_t cassette = 0;
     int films = 0;
-    int unknownFilms = 0;  // films without running time
-    int spMinutes = 0;     // running times of the films recorded at full speed
-    int lpMinutes = 0;     // running times of the films in lp, not yet halved
+    int unknownFilms = 0;           // films without running time
+    int spMinutes = 0;              // running times of the films recorded at full speed
+    int lpMinutes = 0;              // running times of the films in lp, not yet halved
     std::int16_t lastPosition = 0;  // the highest position on the cassette; 0 for none
 
     // Counts one more film of the cassette (its number is not looked at).
@@ -66,8 +66,8 @@ struct CassetteFit {
 
 // The cassettes on which a recording of runningTime minutes (in lp when longPlay) still fits:
 // the best fit first (least tape left over), equal ones by number.
-std::vector<CassetteFit> cassettesWithRoom(std::span<const CassetteSpace> spaces,
-                                           int runningTime, bool longPlay, int tapeLength);
+std::vector<CassetteFit> cassettesWithRoom(std::span<const CassetteSpace> spaces, int runningTime,
+                                           bool longPlay, int tapeLength);
 
 // The number after the highest cassette number in use (1 when there is none, or none above
 // 0); 0 when the highest is already 32,767.

@@ -17,9 +17,9 @@ constexpr int kGroupLines = 4;     // lines of a cassette kept together on a pag
 // place. They end left of the running-time column (whose "<minutes> min." has no descender to
 // touch them), and the rule leaves them a gap.
 constexpr double kFiguresScale = 0.5;  // printFigures halves widths measured at 1.0
-constexpr int kFiguresDrop = 6;     // baseline below the rule
-constexpr int kFiguresInset = 250;  // from their end to the right margin
-constexpr int kFiguresGap = 20;     // from the rule on either side
+constexpr int kFiguresDrop = 6;        // baseline below the rule
+constexpr int kFiguresInset = 250;     // from their end to the right margin
+constexpr int kFiguresGap = 20;        // from the rule on either side
 
 template <class Film, class Collection>
 std::vector<Film*> references(Collection& films) {

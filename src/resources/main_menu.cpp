@@ -154,8 +154,7 @@ const std::vector<Entry>& menuEntries() {
                     item(ids::kCmdCrewAssistant, "~Mitarbeiter", "Strg+M",
                          "Hilfen beim Umgang mit den Mitarbeiterdaten", 2503),
                     item(ids::kCmdFindSpace, "Platz ~finden", "",
-                         "Eine Kassette mit genug freiem Band für eine neue Aufnahme finden",
-                         2504),
+                         "Eine Kassette mit genug freiem Band für eine neue Aufnahme finden", 2504),
                 }),
         submenu(
             ids::kSettingsMenu, "~Einstellungen",

@@ -99,8 +99,8 @@ TEST_F(FilmLists, OccupancyListShowsCassetteOrderAndLeavesTitleOrder) {
     expectFilmShown("Dune");
     user.on(ids::kFilmListDialog, [this](DialogProbe& d) {
         EXPECT_EQ(d.title(), "Belegungsliste");
-        EXPECT_EQ(d.items(ids::kFilmList), (Lines{"Brazil", heading1, "Dune", heading2,
-                                                  "Casablanca", "Alien"}));
+        EXPECT_EQ(d.items(ids::kFilmList),
+                  (Lines{"Brazil", heading1, "Dune", heading2, "Casablanca", "Alien"}));
         d.doubleClick(ids::kFilmList, 4);
         d.doubleClick(ids::kFilmList, 3);
         d.select(ids::kFilmList, 1);

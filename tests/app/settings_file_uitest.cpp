@@ -99,8 +99,7 @@ TEST_F(SettingsFile, TheTapeLengthAndTheOccupancyFiguresAreThereAtTheNextStart) 
     });
     frame->chooseMenu(ids::kCmdPrintoutOccupancy);
     stop();
-    EXPECT_NE(readFileBytes("Spulora.INI").find("*BAND*\r\n195\r\n0\r\n*NTAB*"),
-              std::string::npos);
+    EXPECT_NE(readFileBytes("Spulora.INI").find("*BAND*\r\n195\r\n0\r\n*NTAB*"), std::string::npos);
 
     start();
     EXPECT_EQ(main->tapeLength(), 195);

@@ -70,9 +70,9 @@ TEST_F(SpaceAssistant, ListsTheCassettesWithRoomBestFitFirstAsTheUserTypes) {
         EXPECT_EQ(d.text(ids::kSpaceHeading),
                   "Kassetten mit Platz f\x81r 95 min in sp (Bandl\x84nge 240 min):");
         EXPECT_EQ(d.items(kList),
-                  (Lines{"Kassette 3: 103 min frei, danach 8 min \x81" "brig, 1 Film ohne Laufzeit",
-                         "Kassette 2: 189 min frei, danach 94 min \x81" "brig",
-                         "Kassette 5 (neu): 240 min frei, danach 145 min \x81" "brig"}));
+                  (Lines{"Kassette 3: 103 min frei, danach 8 min übrig, 1 Film ohne Laufzeit"_cp,
+                         "Kassette 2: 189 min frei, danach 94 min übrig"_cp,
+                         "Kassette 5 (neu): 240 min frei, danach 145 min übrig"_cp}));
         EXPECT_EQ(d.selected(kList), 0);
         EXPECT_TRUE(d.isEnabled(ids::kEnterButton));
 
@@ -80,9 +80,9 @@ TEST_F(SpaceAssistant, ListsTheCassettesWithRoomBestFitFirstAsTheUserTypes) {
         // there are taken together: (102 + 95) / 2 rounds up to 99.
         d.click(ids::kSpaceLongPlay);
         EXPECT_EQ(d.items(kList),
-                  (Lines{"Kassette 3: 103 min frei, danach 55 min \x81" "brig, 1 Film ohne Laufzeit",
-                         "Kassette 2: 189 min frei, danach 141 min \x81" "brig",
-                         "Kassette 5 (neu): 240 min frei, danach 192 min \x81" "brig"}));
+                  (Lines{"Kassette 3: 103 min frei, danach 55 min übrig, 1 Film ohne Laufzeit"_cp,
+                         "Kassette 2: 189 min frei, danach 141 min übrig"_cp,
+                         "Kassette 5 (neu): 240 min frei, danach 192 min übrig"_cp}));
 
         for (const char* wrong : {"0", "1001", "x", ""}) {
             d.type(kTime, wrong);
@@ -106,8 +106,8 @@ TEST_F(SpaceAssistant, EntersTheNewFilmOnTheChosenCassetteAfterItsLastFilm) {
     user.on(ids::kSpaceAssistantDialog, [](DialogProbe& d) {
         d.type(kTime, "110");
         EXPECT_EQ(d.items(kList),
-                  (Lines{"Kassette 2: 189 min frei, danach 79 min \x81" "brig",
-                         "Kassette 5 (neu): 240 min frei, danach 130 min \x81" "brig"}));
+                  (Lines{"Kassette 2: 189 min frei, danach 79 min übrig"_cp,
+                         "Kassette 5 (neu): 240 min frei, danach 130 min übrig"_cp}));
         d.press(ids::kEnterButton);
     });
     user.on(ids::kFilmEntryDialog, [](DialogProbe& d) {
@@ -175,7 +175,7 @@ TEST_F(SpaceAssistant, TheTapeLengthFromThePreferencesDecidesWhatFits) {
     EXPECT_EQ(main->tapeLength(), 300);
     user.on(ids::kSpaceAssistantDialog, [](DialogProbe& d) {
         d.type(kTime, "70");
-        EXPECT_EQ(d.items(kList).front(), "Kassette 1: 83 min frei, danach 13 min \x81" "brig");
+        EXPECT_EQ(d.items(kList).front(), "Kassette 1: 83 min frei, danach 13 min übrig"_cp);
         d.press(ids::kEnd);
     });
     frame->chooseMenu(ids::kCmdFindSpace);

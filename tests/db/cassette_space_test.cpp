@@ -38,8 +38,8 @@ TEST(CassetteSpace, OnlyLpHalvesTheTapeAFilmTakes) {
     struct Case {
         const char* mode;
         bool longPlay;
-    } cases[] = {{"lp", true},  {"LP", true}, {" lp ", true}, {"Lp", true},   {"sp", false},
-                 {"", false},   {"ep", false}, {"lpx", false}, {"l p", false}, {nullptr, false}};
+    } cases[] = {{"lp", true}, {"LP", true},  {" lp ", true}, {"Lp", true},   {"sp", false},
+                 {"", false},  {"ep", false}, {"lpx", false}, {"l p", false}, {nullptr, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode ? c.mode : "(none)");
         EXPECT_EQ(isLongPlay(c.mode ? c.mode : ""), c.longPlay);
@@ -53,18 +53,18 @@ TEST(CassetteSpace, OnlyLpHalvesTheTapeAFilmTakes) {
 TEST(CassetteSpace, EachCassetteInOnePass) {
     FilmCollection films;
     add(films, {
-                   {3, 1, 100},         // cassette 3: 100 at sp,
-                   {3, 2, 91, "lp"},    // two lp films of 91 minutes take 91 together,
-                   {3, 4, 91, "lp"},    // not 46 + 46
-                   {3, 3, 0},           // no running time: takes nothing, counted
-                   {0, 0, 120},         // no cassette: left out
-                   {0, 7, 0},           //
-                   {-2, 5, 30, "lp"},   // a negative number from a file is a cassette too
-                   {7, 0, 95},          // one film of 95 minutes: 145 left
-                   {9, 1, 200},         // over-full: 260 of 240
-                   {9, 2, 60},          //
-                   {9, 3, -5},          // a negative time from a file counts as unknown
-                   {12, 2, 91, "lp"},   // a single lp film of 91 takes 46 (rounded up)
+                   {3, 1, 100},        // cassette 3: 100 at sp,
+                   {3, 2, 91, "lp"},   // two lp films of 91 minutes take 91 together,
+                   {3, 4, 91, "lp"},   // not 46 + 46
+                   {3, 3, 0},          // no running time: takes nothing, counted
+                   {0, 0, 120},        // no cassette: left out
+                   {0, 7, 0},          //
+                   {-2, 5, 30, "lp"},  // a negative number from a file is a cassette too
+                   {7, 0, 95},         // one film of 95 minutes: 145 left
+                   {9, 1, 200},        // over-full: 260 of 240
+                   {9, 2, 60},         //
+                   {9, 3, -5},         // a negative time from a file counts as unknown
+                   {12, 2, 91, "lp"},  // a single lp film of 91 takes 46 (rounded up)
                });
     const std::vector<CassetteSpace> spaces = cassetteSpaces(films);
     EXPECT_EQ(spaces, (std::vector<CassetteSpace>{
@@ -93,7 +93,8 @@ TEST(CassetteSpace, SummaryLinesShowUsedFreeOverFullAndUnknown) {
         const char* line;  // UTF-8
     } cases[] = {
         {space(7, 1, 0, 95, 0, 1), "Kassette 7: 95 min belegt, 145 min frei"},
-        {space(3, 4, 1, 100, 182, 4), "Kassette 3: 191 min belegt, 49 min frei, 1 Film ohne Laufzeit"},
+        {space(3, 4, 1, 100, 182, 4),
+         "Kassette 3: 191 min belegt, 49 min frei, 1 Film ohne Laufzeit"},
         {space(9, 5, 2, 260, 0, 5),
          "Kassette 9: 260 min belegt, -20 min frei (überbelegt), 2 Filme ohne Laufzeit"},
         {space(4, 2, 2, 0, 0, 2), "Kassette 4: 0 min belegt, 240 min frei, 2 Filme ohne Laufzeit"},
@@ -106,12 +107,12 @@ TEST(CassetteSpace, SummaryLinesShowUsedFreeOverFullAndUnknown) {
 
 TEST(CassetteSpace, ARecordingFitsWhereItsTapeIsLeftBestFitFirst) {
     const std::vector<CassetteSpace> spaces = {
-        space(1, 1, 0, 130, 0, 1),   // 110 free
-        space(2, 1, 0, 200, 0, 1),   // 40 free
-        space(4, 1, 0, 125, 0, 1),   // 115 free
-        space(5, 1, 0, 0, 259, 1),   // 130 used (129.5), 110 free
-        space(6, 2, 2, 0, 0, 2),     // nothing known: 240 free
-        space(8, 1, 0, 130, 0, 1),   // 110 free, as cassette 1
+        space(1, 1, 0, 130, 0, 1),  // 110 free
+        space(2, 1, 0, 200, 0, 1),  // 40 free
+        space(4, 1, 0, 125, 0, 1),  // 115 free
+        space(5, 1, 0, 0, 259, 1),  // 130 used (129.5), 110 free
+        space(6, 2, 2, 0, 0, 2),    // nothing known: 240 free
+        space(8, 1, 0, 130, 0, 1),  // 110 free, as cassette 1
     };
     auto numbers = [](const std::vector<CassetteFit>& fits) {
         std::vector<std::pair<int, int>> out;

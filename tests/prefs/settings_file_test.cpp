@@ -101,8 +101,7 @@ TEST(SettingsFile, EveryChangedSettingComesBack) {
     // The optional sections stand in their fixed order.
     std::size_t at = 0;
     for (std::string_view tag : {"*WF1*", "*WP*", "*AM*", "*DN*", "*BAK*", "*VT*", "*VB*", "*VL*",
-                                 "*TB*", "*ADF*", "*NADL*", "*BAND*", "*NTAB*", "*AB2*",
-                                 "*AB4*"}) {
+                                 "*TB*", "*ADF*", "*NADL*", "*BAND*", "*NTAB*", "*AB2*", "*AB4*"}) {
         std::size_t found = bytes.find(std::string(tag) + "\r\n", at);
         ASSERT_NE(found, std::string::npos) << tag;
         at = found;

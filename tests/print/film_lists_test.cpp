@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "db/cp850_literal.hpp"
 #include "print/film_print_job.hpp"
 #include "print/recording_spooler.hpp"
 
@@ -15,6 +16,8 @@
 // scale 1.0, 65 at 1.4, 93 at 2.0; a separator takes the half step of 15.
 namespace spulora {
 namespace {
+
+using namespace spulora::literals;
 
 constexpr int kTop = 2670;
 constexpr int kPitch = 46;
@@ -186,7 +189,7 @@ TEST_F(FilmLists, OccupancyFiguresStandOnTheSeparatorAboveEachCassette) {
     add({{"D", 3, 2}, {"C", 3, 1, 91, true}, {"B", 0, 0, 120}, {"A", 1, 1, 230}, {"E", 1, 2, 15}});
     settings.occupancyCassette = 1;
     settings.occupancySpace = 1;
-    const std::string one = "Kassette 1: 245 min belegt, -5 min frei (\x81" "berbelegt)";
+    const std::string one = "Kassette 1: 245 min belegt, -5 min frei (überbelegt)"_cp;
     const std::string three = "Kassette 3: 46 min belegt, 194 min frei, 1 Film ohne Laufzeit";
     auto width = [](const std::string& text) {
         return static_cast<int>(static_cast<double>(text.size()) * 12.34375);
