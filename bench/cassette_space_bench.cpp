@@ -13,11 +13,9 @@
 namespace spulora {
 namespace {
 
-constexpr std::uint64_t kSeed = 42;
-
 struct Data {
     FilmCollection films;
-    explicit Data(std::size_t count) { loadGeneratedFilms(films, count, kSeed); }
+    explicit Data(std::size_t count) { loadGeneratedFilms(films, count, kBenchSeed); }
 };
 
 Data& data(const benchmark::State& state) {

@@ -31,8 +31,8 @@ void MainWindow::readSettings() {
     ProgramSettings settings;
     if (!readSettingsFile(std::string(kSettingsFileName), settings)) return;
     if (settings.frame) {
-        setRestoredGeometry({settings.frame->x, settings.frame->y, settings.frame->width,
-                             settings.frame->height});
+        setRestoredGeometry(
+            {settings.frame->x, settings.frame->y, settings.frame->width, settings.frame->height});
     }
     autoMode_ = settings.autoMode;
     backupMode_ = settings.backupMode;
@@ -42,7 +42,7 @@ void MainWindow::readSettings() {
     printSettings_ = std::move(settings.print);
     tableSettings_ = std::move(settings.table);
     tapeLength_ = settings.tapeLength;
-    queries_ = std::move(settings.queries.slots);
+    queries_ = std::move(settings.queries);
 }
 
 void MainWindow::writeSettings() {
@@ -57,7 +57,7 @@ void MainWindow::writeSettings() {
     settings.print = printSettings_;
     settings.table = tableSettings_;
     settings.tapeLength = tapeLength_;
-    settings.queries.slots = queries_;
+    settings.queries = queries_;
     // A folder that cannot take the file leaves the previous one as it was; the program ends
     // all the same.
     writeSettingsFile(std::string(kSettingsFileName), settings);

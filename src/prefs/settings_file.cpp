@@ -160,17 +160,7 @@ void readTapeSettings(LineReader& in, ProgramSettings& settings) {
     }
 }
 
-std::string queryBytes(const QuerySlots& queries) {
-    std::string out;
-    writeQuerySlots(out, queries.slots);
-    return out;
-}
-
 }  // namespace
-
-bool operator==(const QuerySlots& a, const QuerySlots& b) {
-    return queryBytes(a) == queryBytes(b);
-}
 
 std::string settingsBytes(const ProgramSettings& settings) {
     Writer out;
@@ -216,7 +206,7 @@ std::string settingsBytes(const ProgramSettings& settings) {
     writeTapeSettings(out, settings);
 
     writeTableSettings(out, settings.table);
-    writeQuerySlots(out.bytes(), settings.queries.slots);
+    writeQuerySlots(out.bytes(), settings.queries);
     out.line(kEndTag);
     return out.take();
 }
@@ -244,8 +234,9 @@ void readSettingsBytes(std::string_view bytes, ProgramSettings& settings) {
             readList(in, settings.defaults.countries);
         } else if (tag == "*TB*") {
             for (int group = 0; group < kToolbarGroupCount; ++group) {
-                readFlags(in.next(),
-                          std::span(settings.toolbar.groups[group]).first(kToolbarGroupSizes[group]));
+                readFlags(
+                    in.next(),
+                    std::span(settings.toolbar.groups[group]).first(kToolbarGroupSizes[group]));
             }
         } else if (tag == "*ADF*") {
             readFlags(in.next(), settings.print.filmDataFields);
@@ -260,7 +251,7 @@ void readSettingsBytes(std::string_view bytes, ProgramSettings& settings) {
             // keeps what was read, and one that holds no criterion leaves its slot empty.
             auto query = std::make_shared<QueryDefinition>();
             readQuery(in, *query);
-            settings.queries.slots[slot] = query->isEmpty() ? nullptr : query;
+            settings.queries[slot] = query->isEmpty() ? nullptr : query;
         }
     }
 }
