@@ -1,5 +1,5 @@
-// The free tape of every cassette: one pass over 65,535 generated films (about 21,800
-// cassettes of one to five films, a third in lp, one in twenty without running time), and the
+// The free tape of every cassette: one pass over 65,535 generated films (about 26,000
+// cassettes of one to four films, a third in lp, one in twenty without running time), and the
 // assistant's list for a new recording of 110 minutes on top of it.
 // Target: every cassette's space in at most 5 ms.
 #include <benchmark/benchmark.h>
