@@ -1,8 +1,10 @@
 #include "app/film_list_commands.hpp"
 
-#include "print/film_print_job.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "print/film_lists.hpp"
+#include "print/film_print_job.hpp"
+#include "print/print_preview.hpp"
+#include "print/print_progress_dialog.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
@@ -19,11 +21,16 @@ void runFilmList(FilmSelection films, std::string_view title, window::Window* ow
     dialog.run();
 }
 
-// Dialog 19 on a copy of the document's printer, which "~Drucker" changes.
+// Dialog 19 on a copy of the document's printer, which "~Drucker" changes. "~Vorschau" shows
+// the chosen list as it will print; "~Drucken" there ends the dialog as "~Ok" does.
 class PrintListDialog : public window::Dialog {
 public:
-    PrintListDialog(PrinterDevice& printer, window::Window* owner)
-        : Dialog(resources::dialogTemplate(ids::kPrintListDialog), owner), printer_(printer) {}
+    PrintListDialog(PrinterDevice& printer, const FilmCollection& films,
+                    const PrintSettings& settings, window::Window* owner)
+        : Dialog(resources::dialogTemplate(ids::kPrintListDialog), owner),
+          printer_(printer),
+          films_(films),
+          settings_(settings) {}
 
     FilmListKind kind() const { return kind_; }
 
@@ -39,20 +46,32 @@ protected:
             showPrinter();
             return;
         }
-        if (id == ids::kOk) {
-            kind_ = isChecked(ids::kPrintShortList)  ? FilmListKind::shortList
-                    : isChecked(ids::kPrintLongList) ? FilmListKind::longList
-                                                     : FilmListKind::occupancy;
+        if (id == ids::kPreviewButton) {
+            const PreviewChoice choice =
+                previewPrint(printer_, filmListDrawing(films_, checkedKind(), settings_), this);
+            if (choice == PreviewChoice::failed) {
+                MessageDialog(ids::kPrinterFailedDialog, this).run();
+            }
+            if (choice != PreviewChoice::print) return;
+            id = ids::kOk;
         }
+        if (id == ids::kOk) kind_ = checkedKind();
         dismiss(id);
     }
 
 private:
+    FilmListKind checkedKind() {
+        return isChecked(ids::kPrintShortList)  ? FilmListKind::shortList
+               : isChecked(ids::kPrintLongList) ? FilmListKind::longList
+                                                : FilmListKind::occupancy;
+    }
     void showPrinter() {
         setText(ids::kPrintListPrinter, printer_.queueLabel(printer_.selectedIndex()));
     }
 
     PrinterDevice& printer_;
+    const FilmCollection& films_;
+    const PrintSettings& settings_;
     FilmListKind kind_ = FilmListKind::shortList;
 };
 
@@ -68,12 +87,13 @@ void showOccupancyList(FilmDocument& document, window::Window* owner) {
 
 void printLists(FilmDocument& document, const PrintSettings& settings, window::Window* owner) {
     PrinterDevice printer = document.printer();
-    PrintListDialog dialog(printer, owner);
+    PrintListDialog dialog(printer, document, settings, owner);
     const int result = dialog.run();
     document.printer().takeQueueChoice(printer);
     if (result != ids::kOk) return;
-    if (printFilmList(document.printer(), document, dialog.kind(), settings) ==
-        PrintOutcome::failed) {
+    ProgressDialog progress(owner);
+    if (printFilmList(document.printer(), document, dialog.kind(), settings,
+                      progress.monitor()) == PrintOutcome::failed) {
         MessageDialog(ids::kPrinterFailedDialog, owner).run();
     }
 }

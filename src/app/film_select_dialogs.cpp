@@ -1,7 +1,9 @@
 #include "app/film_select_dialogs.hpp"
 
-#include "print/film_print_job.hpp"
 #include "dialogs/message_dialog.hpp"
+#include "print/film_print_job.hpp"
+#include "print/print_preview.hpp"
+#include "print/print_progress_dialog.hpp"
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_entry_dialog.hpp"
 #include "resources/ids.hpp"
@@ -125,7 +127,9 @@ PrintFilmsDialog::PrintFilmsDialog(FilmSelection films, FilmDocument& document,
       settings_(settings) {}
 
 bool PrintFilmsDialog::print(const std::vector<FilmRecord*>& films) {
-    PrintOutcome outcome = printFilmSheets(document_.printer(), constFilms(films), settings_);
+    ProgressDialog progress(this);
+    PrintOutcome outcome =
+        printFilmSheets(document_.printer(), constFilms(films), settings_, progress.monitor());
     if (outcome == PrintOutcome::failed) {
         MessageDialog(ids::kPrinterFailedDialog, this).run();
     }
@@ -142,6 +146,30 @@ void PrintFilmsDialog::actOnSelected() {
 void PrintFilmsDialog::actOnAll() {
     print(selection());
     dismiss(ids::kEnd);
+}
+
+void PrintFilmsDialog::onCommand(int id) {
+    if (id != ids::kPreviewButton) {
+        FilmSelectDialog::onCommand(id);
+        return;
+    }
+    const bool selected = !selectedFilms().empty();
+    const std::vector<FilmRecord*> films = selected ? selectedFilms() : selection();
+    switch (previewPrint(document_.printer(), filmSheetsDrawing(constFilms(films), settings_),
+                         this)) {
+        case PreviewChoice::print:
+            if (selected) {
+                actOnSelected();
+            } else {
+                actOnAll();
+            }
+            break;
+        case PreviewChoice::failed:
+            MessageDialog(ids::kPrinterFailedDialog, this).run();
+            break;
+        case PreviewChoice::closed:
+            break;
+    }
 }
 
 }  // namespace spulora
