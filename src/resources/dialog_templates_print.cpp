@@ -45,7 +45,7 @@ const std::vector<DialogTemplate>& printDialogTemplates() {
                        tpl::pushButton(ids::kPreviewNextPage, "~Nächste"_cp),
                        tpl::pushButton(ids::kPreviewLastPage, "~Letzte"), tpl::stretch(),
                        tpl::label("~Größe:"_cp), tpl::dropDownList(ids::kPreviewZoom, 14)}),
-             tpl::picture(ids::kPreviewPicture, 90, 28)},
+             tpl::picture(ids::kPreviewPicture, 110, 34)},
             {tpl::pushButton(ids::kPrintButton, "~Drucken", defaultButton),
              tpl::pushButton(ids::kPreviewClose, "~Schließen"_cp, cancelButton),
              tpl::helpButton()}});
