@@ -1,12 +1,26 @@
 // Printing the occupancy list of a generated collection into a PDF file through the program's
-// print system (Qt's PDF writer). Target: 65,535 films in at most 10 s. The counters give the
-// pages, the file size, the resident memory before printing and the process's peak resident
-// memory before and after: printing must not hold the pages, so the peak grows by little.
+// print system (Qt's PDF writer), three ways in one run:
+//
+// - OccupancyListToPdf: the job as it ran before print progress existed: the layout drawn
+//   straight into the PDF file, no page count, no dialog. Target: 65,535 films in at most
+//   10 s. The counters give the pages, the file size, the resident memory before printing and
+//   the process's peak resident memory before and after: printing must not hold the pages, so
+//   the peak grows by little.
+// - OccupancyListToPdfWithProgress: the job as the program runs it now: through the PDF
+//   queue (a temporary file, put in place at the end), with the progress dialog, which opens
+//   after half a second, counts the pages and repaints about 25 times a second. Target: at
+//   most 1.2 times the first.
+// - OccupancyListPreviewFirstPage: the print preview up to its first page on the screen:
+//   the pages laid out and kept, the preview dialog made and its first page drawn at the
+//   page's width (the scripted user closes the dialog as soon as it shows). Target: 1 s.
+//
+// The dialogs run on the offscreen platform.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPrinter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +28,16 @@
 #include <memory>
 #include <string>
 
-#include "print/film_print_job.hpp"
 #include "db/film_collection.hpp"
+#include "print/film_print_job.hpp"
+#include "print/print_preview.hpp"
+#include "print/print_progress_dialog.hpp"
+#include "print/qt_print_canvas.hpp"
 #include "print/qt_print_spooler.hpp"
+#include "resources/ids.hpp"
 #include "support/film_generator.hpp"
+#include "window/application.hpp"
+#include "window/scripted_user.hpp"
 
 namespace spulora {
 namespace {
@@ -42,40 +62,78 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-QGuiApplication& application() {
+void application() {
     static int argc = 1;
     static char name[] = "film_lists_bench";
     static char* argv[] = {name, nullptr};
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("CUPS_SERVER", "/nonexistent/spulora-cups.sock", 1);  // the PDF queue only
-    static QGuiApplication app(argc, argv);
-    return app;
+    static window::Application app(argc, argv, "Spulora");
 }
 
-void OccupancyListToPdf(benchmark::State& state) {
-    application();
-    FilmCollection films;
-    testsupport::fillCollection(films, static_cast<std::size_t>(state.range(0)), kSeed);
-    const std::string pdf =
-        (std::filesystem::temp_directory_path() / "spulora-occupancy-bench.pdf").string();
-    auto spooler = std::make_shared<QtPrintSpooler>();
-    spooler->setPdfFileNameProvider([pdf] { return pdf; });
-    PrinterDevice device(spooler);
-    device.selectDefaultQueue();
+// One collection for all benchmarks of a size.
+const FilmCollection& collection(std::size_t count) {
+    static FilmCollection films;
+    if (films.size() != count) {
+        films.clear();
+        testsupport::fillCollection(films, count, kSeed);
+    }
+    return films;
+}
+
+PrintSettings occupancySettings() {
     PrintSettings settings;
     settings.occupancyCassette = 1;
     settings.occupancyPageNumbers = 1;
+    return settings;
+}
+
+std::string pdfFile() {
+    return (std::filesystem::temp_directory_path() / "spulora-occupancy-bench.pdf").string();
+}
+
+struct PdfQueue {
+    std::shared_ptr<QtPrintSpooler> spooler = std::make_shared<QtPrintSpooler>();
+    PrinterDevice device{spooler};
+    explicit PdfQueue(const std::string& pdf) {
+        spooler->setPdfFileNameProvider([pdf] { return pdf; });
+        device.selectDefaultQueue();
+        device.prepare();
+    }
+};
+
+void OccupancyListToPdf(benchmark::State& state) {
+    application();
+    const FilmCollection& films = collection(static_cast<std::size_t>(state.range(0)));
+    const std::string pdf = pdfFile();
+    PdfQueue queue(pdf);
+    const PrintSettings settings = occupancySettings();
+    const PrintDrawing drawing = filmListDrawing(films, FilmListKind::occupancy, settings);
 
     const double residentBefore = residentMegabytes();
     const double peakBefore = peakMegabytes();
     int pages = 0;
     for (auto _ : state) {
-        if (printFilmList(device, films, FilmListKind::occupancy, settings) !=
-            PrintOutcome::printed) {
+        // A4, no unprintable strips, straight into the file: the job of the PDF queue as it
+        // was.
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                           QMarginsF(), QPageLayout::Millimeter, QMarginsF()));
+        printer->setOutputFileName(QString::fromStdString(pdf));
+        PageInfo page{2100, 2970, true, 2100, 2970};
+        auto canvas = std::make_unique<QtPrintCanvas>(std::move(printer), page,
+                                                      [](bool written) { return written; });
+        if (!canvas->begin() || !queue.device.beginJob(std::move(canvas))) {
+            state.SkipWithError("no PDF file");
+            return;
+        }
+        drawing(queue.device);
+        if (!queue.device.close()) {
             state.SkipWithError("printing failed");
             return;
         }
-        pages = device.pageCounter();
+        pages = queue.device.jobPages();
     }
     state.counters["pages"] = pages;
     state.counters["pdf_MB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1e6;
@@ -84,7 +142,49 @@ void OccupancyListToPdf(benchmark::State& state) {
     state.counters["peak_MB_after"] = peakMegabytes();
     std::filesystem::remove(pdf);
 }
+
+void OccupancyListToPdfWithProgress(benchmark::State& state) {
+    application();
+    const FilmCollection& films = collection(static_cast<std::size_t>(state.range(0)));
+    const std::string pdf = pdfFile();
+    PdfQueue queue(pdf);
+    const PrintSettings settings = occupancySettings();
+    int pages = 0;
+    for (auto _ : state) {
+        ProgressDialog progress(nullptr);
+        if (printFilmList(queue.device, films, FilmListKind::occupancy, settings,
+                          progress.monitor()) != PrintOutcome::printed) {
+            state.SkipWithError("printing failed");
+            return;
+        }
+        pages = queue.device.jobPages();
+    }
+    state.counters["pages"] = pages;
+    state.counters["pdf_MB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1e6;
+    std::filesystem::remove(pdf);
+}
+
+void OccupancyListPreviewFirstPage(benchmark::State& state) {
+    application();
+    const FilmCollection& films = collection(static_cast<std::size_t>(state.range(0)));
+    PdfQueue queue(pdfFile());
+    const PrintSettings settings = occupancySettings();
+    const double peakBefore = peakMegabytes();
+    window::ScriptedUser user;
+    user.onEvery(ids::kPrintPreviewDialog,
+                 [](window::DialogProbe& d) { d.press(ids::kPreviewClose); });
+    user.onEvery(ids::kPrintProgressDialog, [](window::DialogProbe&) {});
+    for (auto _ : state) {
+        previewPrint(queue.device, filmListDrawing(films, FilmListKind::occupancy, settings),
+                     nullptr);
+    }
+    state.counters["peak_MB_before"] = peakBefore;
+    state.counters["peak_MB_after"] = peakMegabytes();
+}
+
 BENCHMARK(OccupancyListToPdf)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(OccupancyListToPdfWithProgress)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(OccupancyListPreviewFirstPage)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace spulora

@@ -19,8 +19,9 @@ void showFilmList(FilmDocument& document, window::Window* owner);
 void showOccupancyList(FilmDocument& document, window::Window* owner);
 
 // "~Drucken": dialog 19 chooses the short list, the long list or the occupancy list and
-// prints it on the document's printer; dialog 55 when the printer fails. A printer chosen in
-// the dialog stays the document's printer, also after "~Abbruch".
+// prints it on the document's printer, with the progress dialog; dialog 55 when the printer
+// fails. "~Vorschau" there shows the chosen list as it will print. A printer chosen in the
+// dialog stays the document's printer, also after "~Abbruch".
 void printLists(FilmDocument& document, const PrintSettings& settings, window::Window* owner);
 
 }  // namespace spulora
