@@ -74,7 +74,7 @@ protected:
             zoom_ = std::max(0, list(ids::kPreviewZoom).selected());
             showPage();
         } else if (id == ids::kPreviewPicture && what == window::Notification::resized &&
-                   kZooms[static_cast<std::size_t>(zoom_)].percent <= 0) {
+                   (kZooms[static_cast<std::size_t>(zoom_)].percent <= 0 || drawnPage_ < 0)) {
             showPage();
         }
     }
@@ -101,6 +101,8 @@ private:
         enable(ids::kPreviewNextPage, page_ + 1 < count);
         enable(ids::kPreviewLastPage, page_ + 1 < count);
 
+        // The picture waits until the dialog shows: only then has it its room.
+        if (!isVisible()) return;
         const double pixelsPerUnit = scale();
         if (page_ == drawnPage_ && pixelsPerUnit == drawnScale_) return;
         drawnPage_ = page_;
