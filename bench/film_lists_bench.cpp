@@ -8,7 +8,7 @@
 //   the peak grows by little.
 // - OccupancyListToPdfWithProgress: the job as the program runs it now: through the PDF
 //   queue (a temporary file, put in place at the end), with the progress dialog, which opens
-//   after half a second, counts the pages and repaints about 25 times a second. Target: at
+//   after half a second, counts the pages and repaints about 10 times a second. Target: at
 //   most 1.2 times the first.
 // - OccupancyListPreviewFirstPage: the print preview up to its first page on the screen:
 //   the pages laid out and kept, the preview dialog made and its first page drawn at the
@@ -182,6 +182,31 @@ void OccupancyListPreviewFirstPage(benchmark::State& state) {
     state.counters["peak_MB_after"] = peakMegabytes();
 }
 
+// The parts: the page count the progress dialog asks for, and the pages kept for the preview.
+void OccupancyListPageCount(benchmark::State& state) {
+    application();
+    const FilmCollection& films = collection(static_cast<std::size_t>(state.range(0)));
+    PdfQueue queue(pdfFile());
+    const PrintSettings settings = occupancySettings();
+    const PrintDrawing drawing = filmListDrawing(films, FilmListKind::occupancy, settings);
+    int pages = 0;
+    for (auto _ : state) pages = countPages(queue.device, drawing);
+    state.counters["pages"] = pages;
+}
+
+void OccupancyListRecordPages(benchmark::State& state) {
+    application();
+    const FilmCollection& films = collection(static_cast<std::size_t>(state.range(0)));
+    PdfQueue queue(pdfFile());
+    const PrintSettings settings = occupancySettings();
+    const PrintDrawing drawing = filmListDrawing(films, FilmListKind::occupancy, settings);
+    int pages = 0;
+    for (auto _ : state) pages = recordPages(queue.device, drawing).pages.pageCount();
+    state.counters["pages"] = pages;
+}
+
+BENCHMARK(OccupancyListPageCount)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(OccupancyListRecordPages)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(OccupancyListToPdf)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(OccupancyListToPdfWithProgress)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(OccupancyListPreviewFirstPage)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);

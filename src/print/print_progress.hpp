@@ -29,13 +29,13 @@ public:
 std::string progressText(int page, int pageCount);
 
 // Watches a job: a job that has not ended half a second after it opened counts its pages and
-// opens the view; from then on the view shows the page being made (at most 25 times a
+// opens the view; from then on the view shows the page being made (at most 10 times a
 // second, so that showing costs the job little) and may stop the job. Before the view opens
 // the user is not asked anything: a short job never shows it.
 class PrintProgress : public JobMonitor {
 public:
     static constexpr std::chrono::milliseconds kDelay{500};
-    static constexpr std::chrono::milliseconds kInterval{40};
+    static constexpr std::chrono::milliseconds kInterval{100};
 
     explicit PrintProgress(ProgressView& view) : view_(view) {}
 

@@ -206,8 +206,8 @@ TEST_F(PrintJobs, ProgressShowsAfterHalfASecondAndStopsTheJobWhenAsked) {
          -1,
          {"Seite 4 von 7", "Seite 5 von 7", "Seite 6 von 7", last, last},
          PrintOutcome::printed},
-        // A slow first page, then 30 ms a page: every second page is shown.
-        {{0, 600, 30},
+        // A slow first page, then 60 ms a page: every second page is shown.
+        {{0, 600, 60},
          -1,
          {"Seite 2 von 7", "Seite 4 von 7", "Seite 6 von 7", last},
          PrintOutcome::printed},
