@@ -36,7 +36,6 @@
 #include "print/qt_print_spooler.hpp"
 #include "resources/ids.hpp"
 #include "support/film_generator.hpp"
-#include "window/application.hpp"
 #include "window/scripted_user.hpp"
 
 namespace spulora {
@@ -62,13 +61,9 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The application object lives in main (window_bench_main.cpp).
 void application() {
-    static int argc = 1;
-    static char name[] = "film_lists_bench";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("CUPS_SERVER", "/nonexistent/spulora-cups.sock", 1);  // the PDF queue only
-    static window::Application app(argc, argv, "Spulora");
 }
 
 // One collection for all benchmarks of a size.
