@@ -61,10 +61,8 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// The application object lives in main (window_bench_main.cpp).
-void application() {
-    ::setenv("CUPS_SERVER", "/nonexistent/spulora-cups.sock", 1);  // the PDF queue only
-}
+// CUPS is pointed at a socket that does not exist: the PDF queue is the only queue.
+const int kNoSystemQueues = ::setenv("CUPS_SERVER", "/nonexistent/spulora-cups.sock", 1);
 
 // One collection for all benchmarks of a size.
 const FilmCollection& collection(std::size_t count) {
@@ -76,35 +74,35 @@ const FilmCollection& collection(std::size_t count) {
     return films;
 }
 
-PrintSettings occupancySettings() {
+// The occupancy list of range(0) films, cassette column and page numbers on, on the PDF
+// queue. The application object lives in main (window_bench_main.cpp).
+struct OccupancyJob {
+    const FilmCollection& films;
+    std::string pdf =
+        (std::filesystem::temp_directory_path() / "spulora-occupancy-bench.pdf").string();
+    std::shared_ptr<QtPrintSpooler> spooler;
+    PrinterDevice device;
     PrintSettings settings;
-    settings.occupancyCassette = 1;
-    settings.occupancyPageNumbers = 1;
-    return settings;
-}
+    PrintDrawing drawing;
 
-std::string pdfFile() {
-    return (std::filesystem::temp_directory_path() / "spulora-occupancy-bench.pdf").string();
-}
-
-struct PdfQueue {
-    std::shared_ptr<QtPrintSpooler> spooler = std::make_shared<QtPrintSpooler>();
-    PrinterDevice device{spooler};
-    explicit PdfQueue(const std::string& pdf) {
-        spooler->setPdfFileNameProvider([pdf] { return pdf; });
+    explicit OccupancyJob(const benchmark::State& state)
+        : films(collection(static_cast<std::size_t>(state.range(0)))),
+          spooler(std::make_shared<QtPrintSpooler>()),
+          device(spooler) {
+        spooler->setPdfFileNameProvider([file = pdf] { return file; });
         device.selectDefaultQueue();
         device.prepare();
+        settings.occupancyCassette = 1;
+        settings.occupancyPageNumbers = 1;
+        drawing = filmListDrawing(films, FilmListKind::occupancy, settings);
+    }
+    double pdfMegabytes() const {
+        return static_cast<double>(std::filesystem::file_size(pdf)) / 1e6;
     }
 };
 
 void OccupancyListToPdf(benchmark::State& state) {
-    application();
-    const FilmCollection& films = collection(static_cast<std::size_t>(state.range(0)));
-    const std::string pdf = pdfFile();
-    PdfQueue queue(pdf);
-    const PrintSettings settings = occupancySettings();
-    const PrintDrawing drawing = filmListDrawing(films, FilmListKind::occupancy, settings);
-
+    OccupancyJob job(state);
     const double residentBefore = residentMegabytes();
     const double peakBefore = peakMegabytes();
     int pages = 0;
@@ -115,89 +113,77 @@ void OccupancyListToPdf(benchmark::State& state) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                            QMarginsF(), QPageLayout::Millimeter, QMarginsF()));
-        printer->setOutputFileName(QString::fromStdString(pdf));
+        printer->setOutputFileName(QString::fromStdString(job.pdf));
         PageInfo page{2100, 2970, true, 2100, 2970};
         auto canvas = std::make_unique<QtPrintCanvas>(std::move(printer), page,
                                                       [](bool written) { return written; });
-        if (!canvas->begin() || !queue.device.beginJob(std::move(canvas))) {
+        if (!canvas->begin() || !job.device.beginJob(std::move(canvas))) {
             state.SkipWithError("no PDF file");
             return;
         }
-        drawing(queue.device);
-        if (!queue.device.close()) {
+        job.drawing(job.device);
+        if (!job.device.close()) {
             state.SkipWithError("printing failed");
             return;
         }
-        pages = queue.device.jobPages();
+        pages = job.device.jobPages();
     }
     state.counters["pages"] = pages;
-    state.counters["pdf_MB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1e6;
+    state.counters["pdf_MB"] = job.pdfMegabytes();
     state.counters["rss_MB_before"] = residentBefore;
     state.counters["peak_MB_before"] = peakBefore;
     state.counters["peak_MB_after"] = peakMegabytes();
-    std::filesystem::remove(pdf);
+    std::filesystem::remove(job.pdf);
 }
 
 void OccupancyListToPdfWithProgress(benchmark::State& state) {
-    application();
-    const FilmCollection& films = collection(static_cast<std::size_t>(state.range(0)));
-    const std::string pdf = pdfFile();
-    PdfQueue queue(pdf);
-    const PrintSettings settings = occupancySettings();
+    OccupancyJob job(state);
     int pages = 0;
     for (auto _ : state) {
         ProgressDialog progress(nullptr);
-        if (printFilmList(queue.device, films, FilmListKind::occupancy, settings,
+        if (printFilmList(job.device, job.films, FilmListKind::occupancy, job.settings,
                           progress.monitor()) != PrintOutcome::printed) {
             state.SkipWithError("printing failed");
             return;
         }
-        pages = queue.device.jobPages();
+        pages = job.device.jobPages();
     }
     state.counters["pages"] = pages;
-    state.counters["pdf_MB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1e6;
-    std::filesystem::remove(pdf);
+    state.counters["pdf_MB"] = job.pdfMegabytes();
+    std::filesystem::remove(job.pdf);
 }
 
 void OccupancyListPreviewFirstPage(benchmark::State& state) {
-    application();
-    const FilmCollection& films = collection(static_cast<std::size_t>(state.range(0)));
-    PdfQueue queue(pdfFile());
-    const PrintSettings settings = occupancySettings();
-    const double peakBefore = peakMegabytes();
+    OccupancyJob job(state);
     window::ScriptedUser user;
     user.onEvery(ids::kPrintPreviewDialog,
                  [](window::DialogProbe& d) { d.press(ids::kPreviewClose); });
     user.onEvery(ids::kPrintProgressDialog, [](window::DialogProbe&) {});
-    for (auto _ : state) {
-        previewPrint(queue.device, filmListDrawing(films, FilmListKind::occupancy, settings),
-                     nullptr);
-    }
-    state.counters["peak_MB_before"] = peakBefore;
-    state.counters["peak_MB_after"] = peakMegabytes();
+    for (auto _ : state) previewPrint(job.device, job.drawing, nullptr);
 }
 
-// The parts: the page count the progress dialog asks for, and the pages kept for the preview.
+// The parts: the page count the progress dialog asks for, and the pages kept for the preview
+// (with the memory they take).
 void OccupancyListPageCount(benchmark::State& state) {
-    application();
-    const FilmCollection& films = collection(static_cast<std::size_t>(state.range(0)));
-    PdfQueue queue(pdfFile());
-    const PrintSettings settings = occupancySettings();
-    const PrintDrawing drawing = filmListDrawing(films, FilmListKind::occupancy, settings);
+    OccupancyJob job(state);
     int pages = 0;
-    for (auto _ : state) pages = countPages(queue.device, drawing);
+    for (auto _ : state) pages = countPages(job.device, job.drawing);
     state.counters["pages"] = pages;
 }
 
 void OccupancyListRecordPages(benchmark::State& state) {
-    application();
-    const FilmCollection& films = collection(static_cast<std::size_t>(state.range(0)));
-    PdfQueue queue(pdfFile());
-    const PrintSettings settings = occupancySettings();
-    const PrintDrawing drawing = filmListDrawing(films, FilmListKind::occupancy, settings);
+    OccupancyJob job(state);
     int pages = 0;
-    for (auto _ : state) pages = recordPages(queue.device, drawing).pages.pageCount();
+    const double residentBefore = residentMegabytes();
+    double residentWithPages = 0;
+    for (auto _ : state) {
+        const RecordedPages recorded = recordPages(job.device, job.drawing);
+        pages = recorded.pages.pageCount();
+        residentWithPages = residentMegabytes();
+    }
     state.counters["pages"] = pages;
+    state.counters["rss_MB_before"] = residentBefore;
+    state.counters["rss_MB_with_pages"] = residentWithPages;
 }
 
 BENCHMARK(OccupancyListPageCount)->Arg(65535)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,9 @@
 #include "app/film_list_commands.hpp"
 
 #include "dialogs/message_dialog.hpp"
+#include "dialogs/print_commands.hpp"
 #include "print/film_lists.hpp"
 #include "print/film_print_job.hpp"
-#include "print/print_preview.hpp"
 #include "print/print_progress_dialog.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/dialog_templates.hpp"
@@ -47,12 +47,8 @@ protected:
             return;
         }
         if (id == ids::kPreviewButton) {
-            const PreviewChoice choice =
-                previewPrint(printer_, filmListDrawing(films_, checkedKind(), settings_), this);
-            if (choice == PreviewChoice::failed) {
-                MessageDialog(ids::kPrinterFailedDialog, this).run();
-            }
-            if (choice != PreviewChoice::print) return;
+            const PrintDrawing list = filmListDrawing(films_, checkedKind(), settings_);
+            if (!printFromPreview(previewPrint(printer_, list, this), this)) return;
             id = ids::kOk;
         }
         if (id == ids::kOk) kind_ = checkedKind();
@@ -92,8 +88,8 @@ void printLists(FilmDocument& document, const PrintSettings& settings, window::W
     document.printer().takeQueueChoice(printer);
     if (result != ids::kOk) return;
     ProgressDialog progress(owner);
-    if (printFilmList(document.printer(), document, dialog.kind(), settings,
-                      progress.monitor()) == PrintOutcome::failed) {
+    if (printFilmList(document.printer(), document, dialog.kind(), settings, progress.monitor()) ==
+        PrintOutcome::failed) {
         MessageDialog(ids::kPrinterFailedDialog, owner).run();
     }
 }

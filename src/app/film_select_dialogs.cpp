@@ -1,11 +1,11 @@
 #include "app/film_select_dialogs.hpp"
 
-#include "dialogs/message_dialog.hpp"
-#include "print/film_print_job.hpp"
-#include "print/print_preview.hpp"
-#include "print/print_progress_dialog.hpp"
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_entry_dialog.hpp"
+#include "dialogs/message_dialog.hpp"
+#include "dialogs/print_commands.hpp"
+#include "print/film_print_job.hpp"
+#include "print/print_progress_dialog.hpp"
 #include "resources/ids.hpp"
 
 namespace spulora {
@@ -155,20 +155,12 @@ void PrintFilmsDialog::onCommand(int id) {
     }
     const bool selected = !selectedFilms().empty();
     const std::vector<FilmRecord*> films = selected ? selectedFilms() : selection();
-    switch (previewPrint(document_.printer(), filmSheetsDrawing(constFilms(films), settings_),
-                         this)) {
-        case PreviewChoice::print:
-            if (selected) {
-                actOnSelected();
-            } else {
-                actOnAll();
-            }
-            break;
-        case PreviewChoice::failed:
-            MessageDialog(ids::kPrinterFailedDialog, this).run();
-            break;
-        case PreviewChoice::closed:
-            break;
+    const PrintDrawing sheets = filmSheetsDrawing(constFilms(films), settings_);
+    if (!printFromPreview(previewPrint(document_.printer(), sheets, this), this)) return;
+    if (selected) {
+        actOnSelected();
+    } else {
+        actOnAll();
     }
 }
 

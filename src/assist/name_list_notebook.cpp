@@ -4,7 +4,7 @@
 #include "db/text_helpers.hpp"
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_display_dialog.hpp"
-#include "dialogs/film_sheet_printing.hpp"
+#include "dialogs/print_commands.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "window/popup_menu.hpp"

@@ -13,8 +13,7 @@ namespace spulora {
 // The data sheets of the films, in their order: the long list font at 14 pt, margins of
 // 20 mm, an empty line before and after each sheet; a sheet continues on the next page when
 // the page is full. The films and settings must outlive the drawing.
-PrintDrawing filmSheetsDrawing(std::vector<const FilmRecord*> films,
-                               const PrintSettings& settings);
+PrintDrawing filmSheetsDrawing(std::vector<const FilmRecord*> films, const PrintSettings& settings);
 
 // A list of all films: the short and the long list in title order, the occupancy list in
 // cassette order, each with its font, heading and options from settings; page numbers sit in

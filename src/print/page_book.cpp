@@ -38,46 +38,14 @@ void PageBook::drawPage(int index, PrintCanvas& canvas) const {
 }
 
 std::vector<PrintOp> PageBook::opsOf(int index) const {
-    // Drawn onto a canvas that lists the calls.
-    class Lister : public PrintCanvas {
-    public:
-        std::vector<PrintOp> ops;
-        void add(PrintOp::Kind kind, int x = 0, int y = 0, std::string_view text = {}) {
-            PrintOp op;
-            op.kind = kind;
-            op.x = x;
-            op.y = y;
-            op.text = std::string(text);
-            ops.push_back(std::move(op));
-        }
-        int fontResolutionX() const override { return 254; }
-        int fontResolutionY() const override { return 254; }
-        void createFont(const FontAttributes& attributes, double, double boxHeight) override {
-            PrintOp op;
-            op.kind = PrintOp::Kind::CreateFont;
-            op.faceName = attributes.faceName;
-            op.boxHeight = boxHeight;
-            ops.push_back(op);
-        }
-        void deleteFont() override { add(PrintOp::Kind::DeleteFont); }
-        int textWidth(std::string_view) override { return 0; }
-        void drawText(int x, int y, std::string_view text) override {
-            add(PrintOp::Kind::Text, x, y, text);
-        }
-        void moveTo(int x, int y) override { add(PrintOp::Kind::MoveTo, x, y); }
-        void lineTo(int x, int y) override { add(PrintOp::Kind::LineTo, x, y); }
-        void startDocument() override {}
-        void newFrame() override {}
-        void endDocument() override {}
-        bool finish() override { return true; }
-        void discard() override {}
-    } lister;
-    drawPage(index, lister);
-    return lister.ops;
+    // Drawn onto a recording print system's job, which lists the calls.
+    RecordingSpooler lister;
+    OpenedJob job = lister.openJob({});
+    drawPage(index, *job.canvas);
+    return lister.lastJob().ops;
 }
 
-void PageRecorder::add(PrintOp::Kind kind, int x, int y, std::uint32_t data,
-                       std::uint32_t length) {
+void PageRecorder::add(PrintOp::Kind kind, int x, int y, std::uint32_t data, std::uint32_t length) {
     // Drawing before the first page has nowhere to go, as on paper.
     if (book_.pages_.empty()) return;
     book_.ops_.push_back({kind, x, y, data, length});
@@ -87,8 +55,7 @@ void PageRecorder::beginPage() {
     book_.pages_.push_back({book_.ops_.size(), book_.font_});
 }
 
-void PageRecorder::createFont(const FontAttributes& attributes, double boxWidth,
-                              double boxHeight) {
+void PageRecorder::createFont(const FontAttributes& attributes, double boxWidth, double boxHeight) {
     measure_->createFont(attributes, boxWidth, boxHeight);
     // A job uses a handful of fonts again and again: each is kept once.
     int index = -1;

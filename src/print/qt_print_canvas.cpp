@@ -54,8 +54,8 @@ void QtPageDrawing::setPen(QPainter& painter) const {
     painter.setPen(pen);
 }
 
-void QtPageDrawing::createFont(const FontAttributes& attributes, double boxWidth,
-                               double boxHeight, QPainter* painter) {
+void QtPageDrawing::createFont(const FontAttributes& attributes, double boxWidth, double boxHeight,
+                               QPainter* painter) {
     font_ = QFont(familyFor(attributes.faceName));
     // The character box is the em square: its height in points is the font size.
     font_.setPointSizeF(std::max(boxHeight, 1.0) * 72.0 / 254.0);
@@ -89,8 +89,7 @@ void QtPageDrawing::lineTo(QPainter& painter, int x, int y) {
 // ---- QtPrintCanvas ----
 
 QtPrintCanvas::QtPrintCanvas(std::unique_ptr<QPrinter> printer, const PageInfo& page,
-                             std::function<bool(bool)> afterEnd,
-                             std::function<void()> afterDiscard)
+                             std::function<bool(bool)> afterEnd, std::function<void()> afterDiscard)
     : printer_(std::move(printer)),
       drawing_(page, printer_->resolution()),
       afterEnd_(std::move(afterEnd)),

@@ -15,8 +15,10 @@ PrintOp makeOp(PrintOp::Kind kind, int x = 0, int y = 0) {
     return op;
 }
 
-// Texts advance half the character box width per byte.
-class MeasuringCanvas : public PrintCanvas {
+// A canvas of the given kind that draws nothing; texts advance half the character box width
+// per byte.
+template <class Canvas>
+class Measuring : public Canvas {
 public:
     int fontResolutionX() const override { return 254; }
     int fontResolutionY() const override { return 254; }
@@ -39,25 +41,18 @@ public:
 private:
     double boxWidth_ = 0.0;
 };
+using MeasuringCanvas = Measuring<PrintCanvas>;
 
-class PictureOfTexts : public PictureCanvas {
+class PictureOfTexts : public Measuring<PictureCanvas> {
 public:
     PictureOfTexts(const PageInfo& page, double pixelsPerUnit)
-        : origin_(hardwareMarginsOf(page)), scale_(pixelsPerUnit) {
+        : origin_(hardwareMarginsOf(page)), scale_(pixelsPerUnit), formHeight_(page.formHeight) {
         picture_.width = static_cast<int>(std::lround(page.formWidth * scale_));
         picture_.height = static_cast<int>(std::lround(page.formHeight * scale_));
         picture_.pixels.assign(
             static_cast<std::size_t>(std::max(0, picture_.width * picture_.height)), 0xffffffffu);
-        formHeight_ = page.formHeight;
     }
     window::Bitmap picture() const override { return picture_; }
-    int fontResolutionX() const override { return 254; }
-    int fontResolutionY() const override { return 254; }
-    void createFont(const FontAttributes& a, double w, double h) override {
-        measure_.createFont(a, w, h);
-    }
-    void deleteFont() override {}
-    int textWidth(std::string_view text) override { return measure_.textWidth(text); }
     void drawText(int x, int y, std::string_view) override {
         const int px = static_cast<int>((origin_.left + x) * scale_);
         const int py = static_cast<int>((formHeight_ - origin_.bottom - y) * scale_);
@@ -65,20 +60,12 @@ public:
             picture_.pixels[static_cast<std::size_t>(py * picture_.width + px)] = 0xff000000u;
         }
     }
-    void moveTo(int, int) override {}
-    void lineTo(int, int) override {}
-    void startDocument() override {}
-    void newFrame() override {}
-    void endDocument() override {}
-    bool finish() override { return true; }
-    void discard() override {}
 
 private:
     HardwareMargins origin_;
     double scale_;
-    int formHeight_ = 0;
+    int formHeight_;
     window::Bitmap picture_;
-    MeasuringCanvas measure_;
 };
 
 class RecordingCanvas : public PrintCanvas {

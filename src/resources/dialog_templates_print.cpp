@@ -50,12 +50,11 @@ const std::vector<DialogTemplate>& printDialogTemplates() {
              tpl::pushButton(ids::kPreviewClose, "~Schließen"_cp, cancelButton),
              tpl::helpButton()}});
 
-        out.push_back(DialogTemplate{
-            ids::kPrintProgressDialog,
-            "Drucken",
-            {tpl::staticText(ids::kProgressText, "", plain, 30),
-             tpl::progressBar(ids::kProgressBar, 36)},
-            {tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton)}});
+        out.push_back(DialogTemplate{ids::kPrintProgressDialog,
+                                     "Drucken",
+                                     {tpl::staticText(ids::kProgressText, "", plain, 30),
+                                      tpl::progressBar(ids::kProgressBar, 36)},
+                                     {tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton)}});
 
         out.push_back(DialogTemplate{
             ids::kPrintSettingsDialog,

@@ -1,7 +1,7 @@
 #include "table/table_print_dialog.hpp"
 
 #include "dialogs/message_dialog.hpp"
-#include "print/print_preview.hpp"
+#include "dialogs/print_commands.hpp"
 #include "print/print_progress_dialog.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/dialog_templates.hpp"
@@ -51,12 +51,8 @@ protected:
             return;
         }
         if (id == ids::kPreviewButton) {
-            const PreviewChoice choice =
-                previewPrint(printer_, tableDrawing(source_, font_, chosenRange()), this);
-            if (choice == PreviewChoice::failed) {
-                MessageDialog(ids::kPrinterFailedDialog, this).run();
-            }
-            if (choice != PreviewChoice::print) return;
+            const PrintDrawing table = tableDrawing(source_, font_, chosenRange());
+            if (!printFromPreview(previewPrint(printer_, table, this), this)) return;
             id = ids::kOk;
         }
         if (id == ids::kOk) range_ = chosenRange();
@@ -108,8 +104,7 @@ bool prepareForTable(PrinterDevice& printer, window::Window* owner) {
 }  // namespace
 
 int runTablePrintDialog(PrinterDevice& printer, const TablePrintSource& source,
-                        const FontAttributes& font, TablePrintRange& range,
-                        window::Window* owner) {
+                        const FontAttributes& font, TablePrintRange& range, window::Window* owner) {
     return TablePrintDialog(printer, source, font, range, owner).run();
 }
 
@@ -132,7 +127,8 @@ void printTable(PrinterDevice& printer, const TablePrintSource& shown,
 
     if (!prepareForTable(printer, owner) || result != ids::kOk) return;
     ProgressDialog progress(owner);
-    const TablePrintResult printed = printTableJob(printer, source, font, range, progress.monitor());
+    const TablePrintResult printed =
+        printTableJob(printer, source, font, range, progress.monitor());
     if (printed == TablePrintResult::printerFailed) {
         MessageDialog(ids::kPrinterFailedDialog, owner).run();
     }

@@ -18,8 +18,7 @@ namespace spulora {
 // dialog as "~Ok" does. range comes in with the pages offered as lastPage; on "~Ok" it holds
 // the choice. Returns the id that ended the dialog.
 int runTablePrintDialog(PrinterDevice& printer, const TablePrintSource& source,
-                        const FontAttributes& font, TablePrintRange& range,
-                        window::Window* owner);
+                        const FontAttributes& font, TablePrintRange& range, window::Window* owner);
 
 // Prints a table's rows on the document's printer after dialog 802, with the progress
 // dialog: the printer chosen there stays the document's printer, also when the dialog is

@@ -6,7 +6,7 @@
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_display_dialog.hpp"
 #include "dialogs/film_entry_dialog.hpp"
-#include "dialogs/film_sheet_printing.hpp"
+#include "dialogs/print_commands.hpp"
 #include "resources/ids.hpp"
 #include "resources/table_menus.hpp"
 #include "table/table_dialogs.hpp"

@@ -314,7 +314,8 @@ private:
                 bar->setRange(0, 1);
                 bar->setValue(0);
                 bar->setTextVisible(false);
-                bar->setMinimumWidth(widthForChars(bar, spec.widthChars > 0 ? spec.widthChars : 30));
+                bar->setMinimumWidth(
+                    widthForChars(bar, spec.widthChars > 0 ? spec.widthChars : 30));
                 widget = bar;
                 break;
             }

@@ -89,8 +89,9 @@ TEST_F(FilmLists, PreviewShowsTheChosenListAndPrintsFromIt) {
             EXPECT_EQ(p.title(), "Druckvorschau");
             EXPECT_EQ(p.text(ids::kPreviewPageText), "Seite 1 von 4");
             EXPECT_FALSE(p.isEnabled(ids::kPreviewPreviousPage));
-            EXPECT_EQ(p.items(ids::kPreviewZoom)[static_cast<std::size_t>(p.selected(ids::kPreviewZoom))],
-                      "Seitenbreite");
+            EXPECT_EQ(
+                p.items(ids::kPreviewZoom)[static_cast<std::size_t>(p.selected(ids::kPreviewZoom))],
+                "Seitenbreite");
             p.press(ids::kPreviewNextPage);
             p.press(ids::kPreviewNextPage);
             EXPECT_EQ(p.text(ids::kPreviewPageText), "Seite 3 von 4");

@@ -89,8 +89,7 @@ TEST_F(TableCommandsTest, PrintEntryPrintsTheTableAsShownOnTheDocumentsPrinter) 
 // prints it.
 TEST_F(TableCommandsTest, FilmPreviewShowsTheSheetAndPrintsIt) {
     TableWindow& table = openTable();
-    user.onPopup(ids::kTablePopupOnNumber,
-                 [](PopupProbe& p) { p.choose(ids::kTablePreviewFilm); });
+    user.onPopup(ids::kTablePopupOnNumber, [](PopupProbe& p) { p.choose(ids::kTablePreviewFilm); });
     user.on(ids::kPrintPreviewDialog, [](DialogProbe& p) {
         EXPECT_EQ(p.text(ids::kPreviewPageText), "Seite 1 von 1");
         p.press(ids::kPrintButton);

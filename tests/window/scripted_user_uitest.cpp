@@ -115,11 +115,11 @@ TEST(ScriptedUser, ReportsWhatDidNotGoAsScripted) {
 // ones first, then the onEvery() one; the dialog stays open until the program closes it.
 TEST(ScriptedUser, AnswersADialogOpenWhileTheProgramWorksAtEachOfItsEvents) {
     ScriptedUser user;
-    const DialogTemplate working{20,
-                                "Arbeit",
-                                {tpl::staticText(100, "", plain, 20), tpl::progressBar(101),
-                                 tpl::picture(102, 10, 4)},
-                                {tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton)}};
+    const DialogTemplate working{
+        20,
+        "Arbeit",
+        {tpl::staticText(100, "", plain, 20), tpl::progressBar(101), tpl::picture(102, 10, 4)},
+        {tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton)}};
     std::vector<std::string> seen;
     user.on(20, [&](DialogProbe& p) { seen.push_back("first " + p.text(100)); });
     user.onEvery(20, [&](DialogProbe& p) {
