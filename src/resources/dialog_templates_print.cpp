@@ -35,7 +35,8 @@ const std::vector<DialogTemplate>& printDialogTemplates() {
              tpl::pushButton(ids::kJobPropertiesButton, "~Einstellungen"),
              tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton), tpl::helpButton()}});
 
-        // The page fills the room the dialog has; it fits a 1024 x 768 screen.
+        // The page fills the room the dialog has; it fits a 1024 x 768 screen. Enter prints
+        // nothing here: printing is a deliberate "~Drucken".
         out.push_back(DialogTemplate{
             ids::kPrintPreviewDialog,
             "Druckvorschau",
@@ -46,7 +47,7 @@ const std::vector<DialogTemplate>& printDialogTemplates() {
                        tpl::pushButton(ids::kPreviewLastPage, "~Letzte"), tpl::stretch(),
                        tpl::label("~Größe:"_cp), tpl::dropDownList(ids::kPreviewZoom, 14)}),
              tpl::picture(ids::kPreviewPicture, 110, 34)},
-            {tpl::pushButton(ids::kPrintButton, "~Drucken", defaultButton),
+            {tpl::pushButton(ids::kPrintButton, "~Drucken"),
              tpl::pushButton(ids::kPreviewClose, "~Schließen"_cp, cancelButton),
              tpl::helpButton()}});
 
