@@ -16,6 +16,7 @@
 //
 // The dialogs run on the offscreen platform.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -174,16 +175,15 @@ void OccupancyListPageCount(benchmark::State& state) {
 void OccupancyListRecordPages(benchmark::State& state) {
     OccupancyJob job(state);
     int pages = 0;
-    const double residentBefore = residentMegabytes();
-    double residentWithPages = 0;
+    double heapOfPages = 0;
     for (auto _ : state) {
+        const std::size_t heapBefore = ::mallinfo2().uordblks;
         const RecordedPages recorded = recordPages(job.device, job.drawing);
         pages = recorded.pages.pageCount();
-        residentWithPages = residentMegabytes();
+        heapOfPages = static_cast<double>(::mallinfo2().uordblks - heapBefore) / 1048576.0;
     }
     state.counters["pages"] = pages;
-    state.counters["rss_MB_before"] = residentBefore;
-    state.counters["rss_MB_with_pages"] = residentWithPages;
+    state.counters["heap_MB_of_pages"] = heapOfPages;
 }
 
 BENCHMARK(OccupancyListPageCount)->Arg(65535)->Unit(benchmark::kMillisecond);
