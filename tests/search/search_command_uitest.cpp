@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "db/database_file.hpp"
 #include "db/cp850_literal.hpp"
+#include "db/database_file.hpp"
 #include "resources/ids.hpp"
 #include "support/temp_dir.hpp"
 #include "window/scripted_user.hpp"
@@ -250,6 +250,7 @@ TEST_F(Search, SavingTheResultWritesItsFilmsAfterABackupCopyAndStaysOpen) {
         f.choose(dir.file("NEU.VDB"));
     });
     user.onFileDialog(ids::kSaveFileDialog, [&](FileDialogProbe& f) { f.choose(existing); });
+    user.on(ids::kOverwriteFileDialog, [](DialogProbe& d) { d.press(ids::kYes); });
     user.onFileDialog(ids::kSaveFileDialog, [](FileDialogProbe& f) { f.cancel(); });
     run(/*backup=*/true);
 
