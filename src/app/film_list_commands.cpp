@@ -5,8 +5,10 @@
 #include "db/cassette_space.hpp"
 #include "dialogs/film_display_dialog.hpp"
 #include "dialogs/message_dialog.hpp"
+#include "dialogs/print_commands.hpp"
 #include "print/film_lists.hpp"
 #include "print/film_print_job.hpp"
+#include "print/print_progress_dialog.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
@@ -63,11 +65,17 @@ private:
     std::vector<const FilmRecord*> films_;  // per line; none for a cassette's heading
 };
 
-// Dialog 19 on a copy of the document's printer, which "~Drucker" changes.
+// Dialog 19 on a copy of the document's printer, which "~Drucker" changes. "~Vorschau" shows
+// the chosen list as it will print; "~Drucken" there ends the dialog as "~Ok" does.
 class PrintListDialog : public window::Dialog {
 public:
-    PrintListDialog(PrinterDevice& printer, window::Window* owner)
-        : Dialog(resources::dialogTemplate(ids::kPrintListDialog), owner), printer_(printer) {}
+    PrintListDialog(PrinterDevice& printer, const FilmCollection& films,
+                    const PrintSettings& settings, int tapeLength, window::Window* owner)
+        : Dialog(resources::dialogTemplate(ids::kPrintListDialog), owner),
+          printer_(printer),
+          films_(films),
+          settings_(settings),
+          tapeLength_(tapeLength) {}
 
     FilmListKind kind() const { return kind_; }
 
@@ -83,20 +91,30 @@ protected:
             showPrinter();
             return;
         }
-        if (id == ids::kOk) {
-            kind_ = isChecked(ids::kPrintShortList)  ? FilmListKind::shortList
-                    : isChecked(ids::kPrintLongList) ? FilmListKind::longList
-                                                     : FilmListKind::occupancy;
+        if (id == ids::kPreviewButton) {
+            const PrintDrawing list =
+                filmListDrawing(films_, checkedKind(), settings_, tapeLength_);
+            if (!printFromPreview(previewPrint(printer_, list, this), this)) return;
+            id = ids::kOk;
         }
+        if (id == ids::kOk) kind_ = checkedKind();
         dismiss(id);
     }
 
 private:
+    FilmListKind checkedKind() {
+        return isChecked(ids::kPrintShortList)  ? FilmListKind::shortList
+               : isChecked(ids::kPrintLongList) ? FilmListKind::longList
+                                                : FilmListKind::occupancy;
+    }
     void showPrinter() {
         setText(ids::kPrintListPrinter, printer_.queueLabel(printer_.selectedIndex()));
     }
 
     PrinterDevice& printer_;
+    const FilmCollection& films_;
+    const PrintSettings& settings_;
+    int tapeLength_;
     FilmListKind kind_ = FilmListKind::shortList;
 };
 
@@ -114,12 +132,13 @@ void showOccupancyList(FilmDocument& document, int tapeLength, window::Window* o
 void printLists(FilmDocument& document, const PrintSettings& settings, int tapeLength,
                 window::Window* owner) {
     PrinterDevice printer = document.printer();
-    PrintListDialog dialog(printer, owner);
+    PrintListDialog dialog(printer, document, settings, tapeLength, owner);
     const int result = dialog.run();
     document.printer().takeQueueChoice(printer);
     if (result != ids::kOk) return;
-    if (printFilmList(document.printer(), document, dialog.kind(), settings, tapeLength) ==
-        PrintOutcome::failed) {
+    ProgressDialog progress(owner);
+    if (printFilmList(document.printer(), document, dialog.kind(), settings, tapeLength,
+                      progress.monitor()) == PrintOutcome::failed) {
         MessageDialog(ids::kPrinterFailedDialog, owner).run();
     }
 }

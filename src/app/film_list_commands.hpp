@@ -21,8 +21,9 @@ void showFilmList(FilmDocument& document, window::Window* owner);
 void showOccupancyList(FilmDocument& document, int tapeLength, window::Window* owner);
 
 // "~Drucken": dialog 19 chooses the short list, the long list or the occupancy list and
-// prints it on the document's printer; dialog 55 when the printer fails. A printer chosen in
-// the dialog stays the document's printer, also after "~Abbruch". tapeLength is that of the
+// prints it on the document's printer, with the progress dialog; dialog 55 when the printer
+// fails. "~Vorschau" there shows the chosen list as it will print. A printer chosen in the
+// dialog stays the document's printer, also after "~Abbruch". tapeLength is that of the
 // occupancy list's figures.
 void printLists(FilmDocument& document, const PrintSettings& settings, int tapeLength,
                 window::Window* owner);

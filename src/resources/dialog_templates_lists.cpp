@@ -26,6 +26,7 @@ const std::vector<DialogTemplate>& listDialogTemplates() {
                          tpl::radioButton(ids::kPrintLongList, "lange Filmliste drucken"),
                          tpl::radioButton(ids::kPrintOccupancy, "Belegungsliste drucken")})},
             {tpl::pushButton(ids::kOk, "~Ok", defaultButton),
+             tpl::pushButton(ids::kPreviewButton, "~Vorschau"),
              tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton),
              tpl::pushButton(ids::kChoosePrinterButton, "~Drucker"), tpl::helpButton()}});
         return out;

@@ -65,6 +65,7 @@ inline constexpr int kFilmPopupMenu = 2;             // pop-up menu of a page's 
 inline constexpr int kPopupShowFilm = 1000;          // "~Anzeigen"
 inline constexpr int kPopupCopyFilm = 1001;          // "~Kopieren"
 inline constexpr int kPopupPrintFilm = 1002;         // "~Drucken"
+inline constexpr int kPopupPreviewFilm = 1003;       // "~Vorschau"
 
 // ---- Free tape: the space assistant, the tape length and the occupancy print page ----
 inline constexpr int kSpaceAssistantDialog = 1510;  // "Platz finden"
@@ -177,6 +178,21 @@ inline constexpr int kPrintListCassette = 106;      // 56: "Kassettennummer ausd
 inline constexpr int kPrinterList = 100;            // 1000: the queues
 inline constexpr int kJobPropertiesButton = 220;    // 1000: "~Einstellungen"
 inline constexpr int kChoosePrinterButton = 18226;  // 19, 802: "~Drucker"
+inline constexpr int kPreviewButton = 225;          // 19, 407, 802: "~Vorschau"
+
+// ---- Print preview and print progress ----
+inline constexpr int kPrintPreviewDialog = 1010;   // "Druckvorschau"
+inline constexpr int kPreviewPicture = 100;        // 1010: the page
+inline constexpr int kPreviewFirstPage = 101;      // 1010: "~Erste"
+inline constexpr int kPreviewPreviousPage = 102;   // 1010: "~Vorige"
+inline constexpr int kPreviewPageText = 103;       // 1010: "Seite 1 von 3"
+inline constexpr int kPreviewNextPage = 104;       // 1010: "~Nächste"
+inline constexpr int kPreviewLastPage = 105;       // 1010: "~Letzte"
+inline constexpr int kPreviewZoom = 106;           // 1010: "~Größe:" drop-down list
+inline constexpr int kPreviewClose = 201;          // 1010: "~Schließen"
+inline constexpr int kPrintProgressDialog = 1011;  // "Drucken" or "Druckvorschau"
+inline constexpr int kProgressText = 100;          // 1011: "Seite 12 von 1403"
+inline constexpr int kProgressBar = 101;           // 1011
 
 // ---- Film list, occupancy list and list printing ----
 inline constexpr int kFilmListDialog = 5;      // "Filmliste"; "Belegungsliste" for the occupancy
@@ -305,6 +321,7 @@ inline constexpr int kTableEditFilm = 19412;
 inline constexpr int kTableDeleteFilm = 19414;
 inline constexpr int kTableCopyFilm = 19420;
 inline constexpr int kTablePrintFilm = 19430;
+inline constexpr int kTablePreviewFilm = 19432;  // "~Vorschau"
 inline constexpr int kTablePrint = 19500;  // "~Tabelle drucken"
 
 }  // namespace spulora::ids

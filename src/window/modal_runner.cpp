@@ -1,5 +1,6 @@
 #include "window/modal_runner.hpp"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
@@ -35,6 +36,23 @@ public:
         widget->exec();
         impl.inExec = false;
         if (!impl.dismissed) dialog.dismiss(kDialogClosed);
+    }
+
+    void openDialog(Dialog& dialog) override {
+        QDialog* widget = detail::DialogAccess::impl(dialog).widget;
+        if (widget == nullptr) return;
+        // Application-modal while it is open: the other windows repaint but take no input.
+        widget->setWindowModality(Qt::ApplicationModal);
+        widget->show();
+        widget->raise();
+        widget->activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    void processDialogEvents(Dialog&) override { QCoreApplication::processEvents(); }
+
+    void closeDialog(Dialog& dialog) override {
+        if (QDialog* widget = detail::DialogAccess::impl(dialog).widget) widget->hide();
     }
 
     std::optional<std::string> runFileDialog(const FileDialogRequest& request,
