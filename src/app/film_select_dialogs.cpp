@@ -1,9 +1,11 @@
 #include "app/film_select_dialogs.hpp"
 
-#include "print/film_print_job.hpp"
-#include "dialogs/message_dialog.hpp"
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_entry_dialog.hpp"
+#include "dialogs/message_dialog.hpp"
+#include "dialogs/print_commands.hpp"
+#include "print/film_print_job.hpp"
+#include "print/print_progress_dialog.hpp"
 #include "resources/ids.hpp"
 
 namespace spulora {
@@ -125,7 +127,9 @@ PrintFilmsDialog::PrintFilmsDialog(FilmSelection films, FilmDocument& document,
       settings_(settings) {}
 
 bool PrintFilmsDialog::print(const std::vector<FilmRecord*>& films) {
-    PrintOutcome outcome = printFilmSheets(document_.printer(), constFilms(films), settings_);
+    ProgressDialog progress(this);
+    PrintOutcome outcome =
+        printFilmSheets(document_.printer(), constFilms(films), settings_, progress.monitor());
     if (outcome == PrintOutcome::failed) {
         MessageDialog(ids::kPrinterFailedDialog, this).run();
     }
@@ -142,6 +146,22 @@ void PrintFilmsDialog::actOnSelected() {
 void PrintFilmsDialog::actOnAll() {
     print(selection());
     dismiss(ids::kEnd);
+}
+
+void PrintFilmsDialog::onCommand(int id) {
+    if (id != ids::kPreviewButton) {
+        FilmSelectDialog::onCommand(id);
+        return;
+    }
+    const bool selected = !selectedFilms().empty();
+    const std::vector<FilmRecord*> films = selected ? selectedFilms() : selection();
+    const PrintDrawing sheets = filmSheetsDrawing(constFilms(films), settings_);
+    if (!printFromPreview(previewPrint(document_.printer(), sheets, this), this)) return;
+    if (selected) {
+        actOnSelected();
+    } else {
+        actOnAll();
+    }
 }
 
 }  // namespace spulora

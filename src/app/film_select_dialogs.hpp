@@ -86,6 +86,9 @@ public:
 protected:
     void actOnSelected() override;
     void actOnAll() override;
+    // "~Vorschau": the sheets of the selected films, or of all listed films when none is
+    // selected; "~Drucken" in the preview prints them as "~Drucken" or "~Alle" would.
+    void onCommand(int id) override;
 
 private:
     bool print(const std::vector<FilmRecord*>& films);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/cassette_space.hpp"
 #include "dialogs/defaults_list.hpp"
 #include "document/film_document.hpp"
 #include "prefs/toolbar_settings.hpp"
@@ -46,6 +47,8 @@ public:
     DefaultsLists& defaultsLists() { return defaultsLists_; }
     // The settings new table windows start with.
     TableSettings& tableSettings() { return tableSettings_; }
+    // Minutes at SP of one cassette: the free tape of the occupancy list and the assistant.
+    int& tapeLength() { return tapeLength_; }
     bool isQueryDefined(int slot) const { return queries_[slot] != nullptr; }
 
     // Command states.
@@ -118,6 +121,8 @@ private:
     void importFilms();
     void exportFilms();
     void exportSearchResult(const FilmSelection& films, window::Window* owner);
+    // 17504 "Platz ~finden": enters a film with its undo record, so the histories stay.
+    void findSpace();
     void exit();
 
     String255 title_;
@@ -131,6 +136,7 @@ private:
     PrintSettings printSettings_;
     DefaultsLists defaultsLists_;
     TableSettings tableSettings_;
+    int tapeLength_ = kDefaultTapeLength;
     std::uint16_t tableWindowCounter_ = 0;
     std::uint8_t tableDataValid_ = 1;
 };

@@ -4,9 +4,8 @@
 #include "db/text_helpers.hpp"
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_display_dialog.hpp"
-#include "dialogs/message_dialog.hpp"
+#include "dialogs/print_commands.hpp"
 #include "dialogs/stored_text_input.hpp"
-#include "print/film_print_job.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "window/popup_menu.hpp"
@@ -215,7 +214,8 @@ void NameListPage::filmMenu() {
     window::Menu menu{ids::kFilmPopupMenu,
                       {window::menu::item(ids::kPopupShowFilm, "~Anzeigen"),
                        window::menu::item(ids::kPopupCopyFilm, "~Kopieren"),
-                       window::menu::item(ids::kPopupPrintFilm, "~Drucken")}};
+                       window::menu::item(ids::kPopupPrintFilm, "~Drucken"),
+                       window::menu::item(ids::kPopupPreviewFilm, "~Vorschau")}};
     switch (window::popupMenu(menu, this)) {
         case ids::kPopupShowFilm:
             showFilmDialog(*film, this);
@@ -224,10 +224,10 @@ void NameListPage::filmMenu() {
             copyFilmToClipboard(*film);
             break;
         case ids::kPopupPrintFilm:
-            if (printFilmSheets(context_.printer, {film}, context_.printSettings) ==
-                PrintOutcome::failed) {
-                MessageDialog(ids::kPrinterFailedDialog, this).run();
-            }
+            printFilmSheetOf(context_.printer, *film, context_.printSettings, this);
+            break;
+        case ids::kPopupPreviewFilm:
+            previewFilmSheetOf(context_.printer, *film, context_.printSettings, this);
             break;
         default:
             break;

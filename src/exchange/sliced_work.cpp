@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "db/text_helpers.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "window/dialog.hpp"
@@ -10,54 +9,61 @@
 namespace spulora {
 namespace {
 
-std::chrono::milliseconds progressDelay{500};
+using Clock = std::chrono::steady_clock;
 
-// Dialog 2404: does the work's slices while it is open; ends itself with "~Ok" when the
-// work is done, with "~Abbruch" when the user cancels.
+std::chrono::milliseconds progressDelay{500};
+constexpr int kBarSteps = 1000;
+
+// The progress dialog (1011, shared with printing) with the work's title and text. "~Abbruch"
+// (and Escape) asks the work to stop after its current slice.
 class ProgressDialog : public window::Dialog {
 public:
     ProgressDialog(const SlicedWork& work, window::Window* owner)
-        : Dialog(resources::dialogTemplate(ids::kProgressDialog), owner), work_(work) {}
+        : Dialog(resources::dialogTemplate(ids::kPrintProgressDialog), owner), work_(work) {}
+
+    bool stopRequested() const { return stop_; }
+    void showProgress() {
+        setProgress(ids::kProgressBar, static_cast<int>(std::lround(work_.fraction() * kBarSteps)),
+                    kBarSteps);
+    }
 
 protected:
     void onInit() override {
         setTitle(work_.title);
         setText(ids::kProgressText, work_.text);
-        showFraction();
-        startWork();
+        showProgress();
     }
-
-    bool onWork() override {
-        // Slices of about a tenth of a second keep the dialog responsive.
-        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-        do {
-            if (work_.step()) {
-                dismiss(ids::kOk);
-                return false;
-            }
-        } while (std::chrono::steady_clock::now() < until);
-        showFraction();
-        return true;
+    void onCommand(int id) override {
+        if (id == ids::kCancel) {
+            stop_ = true;
+            enable(ids::kCancel, false);
+        }
     }
 
 private:
-    void showFraction() {
-        long percent = std::lround(std::floor(work_.fraction() * 100.0));
-        std::string text = formatNumber(percent) + " %";
-        if (text != shown_) setText(ids::kProgressValue, shown_ = text);
-    }
-
     const SlicedWork& work_;
-    std::string shown_;
+    bool stop_ = false;
 };
 
 }  // namespace
 
 bool runSliced(const SlicedWork& work, window::Window* owner) {
-    auto until = std::chrono::steady_clock::now() + progressDelay;
-    while (std::chrono::steady_clock::now() < until)
+    auto until = Clock::now() + progressDelay;
+    while (Clock::now() < until)
         if (work.step()) return true;
-    return ProgressDialog(work, owner).run() == ids::kOk;
+
+    // The dialog shows the progress and lets the user act before the first slice and after
+    // each one (a slice is a few milliseconds of work).
+    ProgressDialog dialog(work, owner);
+    dialog.open();
+    dialog.processEvents();
+    bool done = false;
+    while (!dialog.stopRequested() && !(done = work.step())) {
+        dialog.showProgress();
+        dialog.processEvents();
+    }
+    dialog.close();
+    return done;
 }
 
 std::chrono::milliseconds setProgressDelay(std::chrono::milliseconds delay) {

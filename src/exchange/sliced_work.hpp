@@ -17,9 +17,9 @@ struct SlicedWork {
     std::function<double()> fraction;  // how much is done, 0 to 1
 };
 
-// Runs the work to its end. When it takes longer than the progress delay, dialog 2404 shows
-// its text and how far it is, with "~Abbruch". False when the user cancelled there; the work
-// then stops between two slices.
+// Runs the work to its end. When it takes longer than the progress delay, the progress
+// dialog (1011, as printing shows it) shows its title, its text and how far it is, with
+// "~Abbruch". False when the user cancelled there; the work then stops between two slices.
 bool runSliced(const SlicedWork& work, window::Window* owner);
 
 // Half a second: shorter work is not worth a dialog. Tests set it to decide for themselves

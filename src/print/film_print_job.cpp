@@ -7,12 +7,8 @@ namespace {
 constexpr int kMargin = 200;
 constexpr int kNumberedBottomMargin = 250;  // room for the page number
 
-// Opens a job at 14 pt in the font, sets the margins and page numbering, starts the first page.
-PrintOutcome startJob(PrinterDevice& device, const FontAttributes& font, bool pageNumbers) {
-    if (!device.prepare()) return PrintOutcome::failed;
-    if (!device.beginJob()) {
-        return device.jobCancelled() ? PrintOutcome::cancelled : PrintOutcome::failed;
-    }
+// 14 pt in the font, the margins and page numbering, then the first page.
+void startPages(PrinterDevice& device, const FontAttributes& font, bool pageNumbers) {
     device.setFont(font, PrinterDevice::kDefaultFontSize);
     device.setLeftMargin(kMargin);
     device.setRightMargin(kMargin);
@@ -20,12 +16,6 @@ PrintOutcome startJob(PrinterDevice& device, const FontAttributes& font, bool pa
     device.setBottomMargin(pageNumbers ? kNumberedBottomMargin : kMargin);
     device.setPageNumbering(pageNumbers);
     device.startDocument();
-    return PrintOutcome::printed;
-}
-
-PrintOutcome endJob(PrinterDevice& device) {
-    device.endDocument();
-    return device.close() ? PrintOutcome::printed : PrintOutcome::failed;
 }
 
 // What a list takes from the print settings.
@@ -61,35 +51,56 @@ ListStyle listStyle(FilmListKind kind, const PrintSettings& s) {
             {s.occupancyCassette != 0, s.occupancyRunningTime != 0}};
 }
 
+// A prepared device, or failed.
+PrintOutcome printOnPrepared(PrinterDevice& device, const PrintDrawing& drawing,
+                             JobMonitor* monitor) {
+    if (!device.prepare()) return PrintOutcome::failed;
+    return runPrintJob(device, drawing, monitor);
+}
+
 }  // namespace
 
+PrintDrawing filmSheetsDrawing(std::vector<const FilmRecord*> films,
+                               const PrintSettings& settings) {
+    return [films = std::move(films), &settings](PrinterDevice& device) {
+        startPages(device, settings.longListFont(), false);
+        printLongList(device, films, settings);
+        device.endDocument();
+    };
+}
+
+PrintDrawing filmListDrawing(const FilmCollection& films, FilmListKind kind,
+                             const PrintSettings& settings, int tapeLength) {
+    return [&films, kind, &settings, tapeLength](PrinterDevice& device) {
+        if (films.isEmpty()) return;
+        const ListStyle style = listStyle(kind, settings);
+        startPages(device, style.font, style.pageNumbers);
+        printListHeading(device, style.title, style.subtitle);
+        switch (kind) {
+            case FilmListKind::shortList:
+                printShortList(device, titleOrder(films), style.columns);
+                break;
+            case FilmListKind::longList:
+                printLongList(device, titleOrder(films), settings);
+                break;
+            case FilmListKind::occupancy:
+                printOccupancyList(device, occupancyOrder(films), style.columns,
+                                   settings.occupancySpace != 0 ? tapeLength : 0);
+                break;
+        }
+        device.endDocument();
+    };
+}
+
 PrintOutcome printFilmSheets(PrinterDevice& device, const std::vector<const FilmRecord*>& films,
-                             const PrintSettings& settings) {
-    const PrintOutcome started = startJob(device, settings.longListFont(), false);
-    if (started != PrintOutcome::printed) return started;
-    printLongList(device, films, settings);
-    return endJob(device);
+                             const PrintSettings& settings, JobMonitor* monitor) {
+    return printOnPrepared(device, filmSheetsDrawing(films, settings), monitor);
 }
 
 PrintOutcome printFilmList(PrinterDevice& device, const FilmCollection& films, FilmListKind kind,
-                           const PrintSettings& settings) {
+                           const PrintSettings& settings, int tapeLength, JobMonitor* monitor) {
     if (films.isEmpty()) return PrintOutcome::printed;
-    const ListStyle style = listStyle(kind, settings);
-    const PrintOutcome started = startJob(device, style.font, style.pageNumbers);
-    if (started != PrintOutcome::printed) return started;
-    printListHeading(device, style.title, style.subtitle);
-    switch (kind) {
-        case FilmListKind::shortList:
-            printShortList(device, titleOrder(films), style.columns);
-            break;
-        case FilmListKind::longList:
-            printLongList(device, titleOrder(films), settings);
-            break;
-        case FilmListKind::occupancy:
-            printOccupancyList(device, occupancyOrder(films), style.columns);
-            break;
-    }
-    return endJob(device);
+    return printOnPrepared(device, filmListDrawing(films, kind, settings, tapeLength), monitor);
 }
 
 }  // namespace spulora

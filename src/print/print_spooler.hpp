@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "print/font_attributes.hpp"
+#include "window/bitmap.hpp"
 
 // What the printer device needs from a print system: queues, their job properties, the
 // page of a queue and a print job that draws. Lengths are tenths of a millimetre; output
@@ -89,6 +90,15 @@ public:
     virtual void endDocument() = 0;
     // Ends the job and hands it to the print system; false when that failed.
     virtual bool finish() = 0;
+    // Ends the job without handing it over: nothing of it is left behind (no file, no job).
+    virtual void discard() = 0;
+};
+
+// A canvas that draws one page into a picture (the print preview).
+class PictureCanvas : public PrintCanvas {
+public:
+    // The page as drawn so far, the whole sheet.
+    virtual window::Bitmap picture() const = 0;
 };
 
 struct OpenedJob {
@@ -114,6 +124,13 @@ public:
     virtual std::optional<PageInfo> pageInfo(const DeviceOpenParams& params) = 0;
     // An open job, or none with the reason.
     virtual OpenedJob openJob(const DeviceOpenParams& params) = 0;
+    // A canvas that measures texts exactly as the queue's jobs do and draws nothing: page
+    // counts and previews lay out their pages on it. Null when the queue cannot be opened.
+    virtual std::unique_ptr<PrintCanvas> openMeasuringCanvas(const DeviceOpenParams& params) = 0;
+    // A canvas that draws a page as the queue prints it, into a picture of the whole sheet
+    // with the given pixels per tenth of a millimetre. Null when the queue cannot be opened.
+    virtual std::unique_ptr<PictureCanvas> openPicture(const DeviceOpenParams& params,
+                                                       double pixelsPerUnit) = 0;
 };
 
 // The print system the program's printer devices use unless they are given another one;

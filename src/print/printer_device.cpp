@@ -28,6 +28,11 @@ void PrinterDevice::Job::finish() {
         canvas->finish();
         canvas.reset();
     }
+    if (stoppedCanvas) {
+        stoppedCanvas->discard();
+        stoppedCanvas.reset();
+    }
+    observer = nullptr;
 }
 
 PrinterDevice::Job& PrinterDevice::Job::operator=(const Job&) {
@@ -39,6 +44,10 @@ PrinterDevice::Job& PrinterDevice::Job::operator=(Job&& other) {
     if (this != &other) {
         finish();
         canvas = std::move(other.canvas);
+        stoppedCanvas = std::move(other.stoppedCanvas);
+        observer = std::move(other.observer);
+        stopped = other.stopped;
+        pages = other.pages;
     }
     return *this;
 }
@@ -142,7 +151,16 @@ bool PrinterDevice::beginJob() {
         jobCancelled_ = opened.cancelled;
         return false;
     }
-    job_.canvas = std::move(opened.canvas);
+    return beginJob(std::move(opened.canvas));
+}
+
+bool PrinterDevice::beginJob(std::unique_ptr<PrintCanvas> canvas) {
+    jobCancelled_ = false;
+    if (!prepared_ || !canvas) return false;
+    close();
+    job_.canvas = std::move(canvas);
+    job_.stopped = false;
+    job_.pages = 0;
     documentStarted_ = false;
     fontSize_ = kDefaultFontSize;
     fontAttributes_ = FontAttributes{};
@@ -152,6 +170,16 @@ bool PrinterDevice::beginJob() {
     pageNumbering_ = false;
     createFont(fontScale_);
     return true;
+}
+
+std::unique_ptr<PrintCanvas> PrinterDevice::measuringCanvas() {
+    if (!prepared_ || !spooler_) return nullptr;
+    return spooler_->openMeasuringCanvas(openParams_);
+}
+
+std::unique_ptr<PictureCanvas> PrinterDevice::pictureCanvas(double pixelsPerUnit) {
+    if (!prepared_ || !spooler_) return nullptr;
+    return spooler_->openPicture(openParams_, pixelsPerUnit);
 }
 
 int PrinterDevice::pitch(int spacing) const {
@@ -230,9 +258,20 @@ void PrinterDevice::startDocument() {
     createFont(fontScale_);
 }
 
+void PrinterDevice::finishPage() {
+    if (!job_.canvas) return;
+    ++job_.pages;
+    if (job_.observer && !job_.observer(job_.pages)) {
+        // Everything after this draws nothing: the output calls all test for the canvas.
+        job_.stopped = true;
+        job_.stoppedCanvas = std::move(job_.canvas);
+    }
+}
+
 void PrinterDevice::newPage() {
     if (!documentStarted_) return;
     printPageNumber();
+    finishPage();
     deleteFont();
     if (job_.canvas) job_.canvas->newFrame();
     resetPagePosition();
@@ -295,7 +334,7 @@ int PrinterDevice::textWidth(std::string_view text) {
     return job_.canvas ? job_.canvas->textWidth(text) : 0;
 }
 
-void PrinterDevice::drawRuleBelow() {
+void PrinterDevice::drawRuleBelow(int gapStart, int gapEnd) {
     const int step = halfStep();
     if (lineY_ - step < textBottom()) {
         newPage();
@@ -303,10 +342,13 @@ void PrinterDevice::drawRuleBelow() {
     }
     lineY_ -= step;
     rowY_ = lineY_;
-    if (job_.canvas) {
-        job_.canvas->moveTo(textLeft_, lineY_);
-        job_.canvas->lineTo(textLeft_ + pageSize_.width, lineY_);
+    if (!job_.canvas) return;
+    job_.canvas->moveTo(textLeft_, lineY_);
+    if (gapEnd > gapStart) {
+        job_.canvas->lineTo(textLeft_ + gapStart, lineY_);
+        job_.canvas->moveTo(textLeft_ + gapEnd, lineY_);
     }
+    job_.canvas->lineTo(textLeft_ + pageSize_.width, lineY_);
 }
 
 void PrinterDevice::drawLine(int x1, int y1, int x2, int y2) {
@@ -364,12 +406,19 @@ bool PrinterDevice::nextRowHalfLine() {
 void PrinterDevice::endDocument() {
     if (!documentStarted_) return;
     printPageNumber();
+    finishPage();
     if (job_.canvas) job_.canvas->endDocument();
     documentStarted_ = false;
 }
 
 bool PrinterDevice::close() {
     documentStarted_ = false;
+    job_.observer = nullptr;
+    if (job_.stoppedCanvas) {
+        job_.stoppedCanvas->discard();
+        job_.stoppedCanvas.reset();
+        return false;
+    }
     if (!job_.canvas) return true;
     job_.canvas->deleteFont();
     const bool taken = job_.canvas->finish();

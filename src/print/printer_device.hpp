@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -81,9 +82,24 @@ public:
     bool prepare();
     // Opens the job on the prepared queue with the default font at size 140.
     bool beginJob();
+    // The same on a canvas of the caller's (a page count, a preview) instead of the queue's.
+    bool beginJob(std::unique_ptr<PrintCanvas> canvas);
     // Whether the last beginJob failed because the user declined (e.g. no file name given).
     bool jobCancelled() const { return jobCancelled_; }
-    bool jobOpen() const { return job_.canvas != nullptr; }
+    bool jobOpen() const { return job_.canvas != nullptr || job_.stoppedCanvas != nullptr; }
+    // Canvases of the prepared queue (see PrintSpooler); null when it is not prepared.
+    std::unique_ptr<PrintCanvas> measuringCanvas();
+    std::unique_ptr<PictureCanvas> pictureCanvas(double pixelsPerUnit);
+
+    // Called each time a page of the open job is finished (at a page break and at the end of
+    // each document) with the pages finished in the job so far; set after beginJob, it lasts
+    // for that job. Returning false stops the job: nothing more is drawn, and close()
+    // discards the job instead of handing it over.
+    using PageObserver = std::function<bool(int pagesFinished)>;
+    void setPageObserver(PageObserver observer) { job_.observer = std::move(observer); }
+    // Of the open or the last job.
+    bool jobStopped() const { return job_.stopped; }
+    int jobPages() const { return job_.pages; }
 
     void setFont(const FontAttributes& attributes, int size);
     void setFontScale(double scale);
@@ -106,8 +122,9 @@ public:
     void printAt(int x, int y, std::string_view text);
     int textWidth(std::string_view text);
     // Moves the line down a half step and rules it from margin to margin; a new page instead
-    // when the half step would leave the text area.
-    void drawRuleBelow();
+    // when the half step would leave the text area. With gapEnd above gapStart (both from the
+    // left margin) that part of the rule is left out, as room for a caption.
+    void drawRuleBelow(int gapStart = 0, int gapEnd = 0);
     // A line between two points in paper coordinates, codes allowed; see the constants.
     void drawLine(int x1, int y1, int x2, int y2);
     // Move rowY down a line pitch or a half step; whether it is still inside the text area.
@@ -118,11 +135,16 @@ public:
     int leftMargin() const { return margins_.left; }
     int textTopOnPaper() const { return margins_.bottom + pageSize_.height; }
     void endDocument();
-    // Ends the job; false when the print system did not take it.
+    // Ends the job; false when the print system did not take it (or the job was stopped).
     bool close();
 
     // State, for layouts and tests.
     const PageSize& pageSize() const { return pageSize_; }
+    // The whole sheet of the prepared queue (the text area and the margins around it).
+    PageSize sheetSize() const {
+        return {pageSize_.width + margins_.left + margins_.right,
+                pageSize_.height + margins_.top + margins_.bottom};
+    }
     const PageMargins& margins() const { return margins_; }
     const HardwareMargins& hardwareMargins() const { return hardwareMargins_; }
     int textLeft() const { return textLeft_; }
@@ -143,7 +165,11 @@ private:
     // The open job. Copies of a device have none; assigning over or destroying a device with
     // an open job ends that job.
     struct Job {
-        std::unique_ptr<PrintCanvas> canvas;
+        std::unique_ptr<PrintCanvas> canvas;         // null once stopped
+        std::unique_ptr<PrintCanvas> stoppedCanvas;  // discarded at close
+        PageObserver observer;
+        bool stopped = false;
+        int pages = 0;
         Job() = default;
         Job(const Job&) {}
         Job(Job&&) = default;
@@ -157,6 +183,7 @@ private:
     void createFont(double scale);
     void deleteFont();
     void resetPagePosition();
+    void finishPage();
     void advanceLine();
     void printPageNumber();
     void drawTextAt(int x, int y, std::string_view text);

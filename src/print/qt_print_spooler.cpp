@@ -1,16 +1,20 @@
 #include "print/qt_print_spooler.hpp"
 
 #include <cups/cups.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
 #include "db/codepage850.hpp"
+#include "db/safe_file.hpp"
 #include "db/text_helpers.hpp"
 #include "print/qt_job_properties.hpp"
 #include "print/qt_print_canvas.hpp"
@@ -71,6 +75,44 @@ std::optional<QPageLayout> layoutFor(std::string_view queue, const JobProperties
     }
     return QPageLayout(properties.pageSize, properties.orientation, minimum,
                        QPageLayout::Millimeter, minimum);
+}
+
+// A printer that renders into a PDF file with the given page.
+std::unique_ptr<QPrinter> pdfPrinter(const QPageLayout& layout) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageLayout(layout);
+    printer->setCreator(QString::fromLatin1(kJobName));
+    printer->setDocName(QString::fromLatin1(kJobName));
+    return printer;
+}
+
+// Copies a file's bytes into the target through replaceFile: the target is whole or as before.
+bool copyInPlaceOf(const QString& from, const std::string& target) {
+    const QByteArray source = QFile::encodeName(from);
+    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    const bool copied = replaceFile(target, [in](int out) {
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return n == 0;
+            if (!writeAll(out, std::string_view(buffer, static_cast<std::size_t>(n)))) {
+                return false;
+            }
+        }
+    });
+    ::close(in);
+    return copied;
+}
+
+// Whether a file may be made or replaced there (a missing folder, a read-only file fail).
+bool mayWrite(const std::string& target) {
+    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(target)));
+    if (info.exists()) return info.isFile() && info.isWritable();
+    const QFileInfo folder(info.absolutePath());
+    return folder.isDir() && folder.isWritable();
 }
 
 PageInfo pageInfoOf(const QPageLayout& layout) {
@@ -163,37 +205,41 @@ OpenedJob QtPrintSpooler::openJob(const DeviceOpenParams& params) {
         return opened;
     }
 
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setPageLayout(*layout);
-    printer->setCreator(QString::fromLatin1(kJobName));
-    printer->setDocName(QString::fromLatin1(kJobName));
+    std::unique_ptr<QPrinter> printer = pdfPrinter(*layout);
 
-    std::function<bool(bool)> afterEnd;
-    QString outputName;
+    std::optional<std::string> fileName;
     if (isPdfQueue(params.logicalAddress)) {
-        const std::optional<std::string> fileName =
-            fileNameProvider_ ? fileNameProvider_() : std::nullopt;
+        fileName = fileNameProvider_ ? fileNameProvider_() : std::nullopt;
         if (!fileName || fileName->empty()) {
             opened.cancelled = true;
             return opened;
         }
-        outputName = QFile::decodeName(QByteArray::fromStdString(*fileName));
-        afterEnd = [this, outputName](bool written) {
-            if (!written)
-                lastError_ = "cannot write " + QFile::encodeName(outputName).toStdString();
-            return written;
-        };
-    } else {
-        // Rendered to a private temporary file, then handed to CUPS, which reports refusals.
-        QTemporaryFile temporary(QDir::tempPath() + QStringLiteral("/spulora-XXXXXX.pdf"));
-        temporary.setAutoRemove(false);
-        if (!temporary.open()) {
-            lastError_ = "cannot create a temporary file";
+        if (!mayWrite(*fileName)) {
+            lastError_ = "cannot write " + *fileName;
             return opened;
         }
-        outputName = temporary.fileName();
-        temporary.close();
+    }
+    // Rendered to a private temporary file first, which goes when the job ends.
+    QTemporaryFile temporary(QDir::tempPath() + QStringLiteral("/spulora-XXXXXX.pdf"));
+    temporary.setAutoRemove(false);
+    if (!temporary.open()) {
+        lastError_ = "cannot create a temporary file";
+        return opened;
+    }
+    const QString outputName = temporary.fileName();
+    temporary.close();
+    const std::function<void()> removeOutput = [outputName] { QFile::remove(outputName); };
+
+    std::function<bool(bool)> afterEnd;
+    if (fileName) {
+        afterEnd = [this, outputName, target = *fileName](bool written) {
+            const bool taken = written && copyInPlaceOf(outputName, target);
+            if (!taken) lastError_ = "cannot write " + target;
+            QFile::remove(outputName);
+            return taken;
+        };
+    } else {
+        // Handed to CUPS, which reports refusals.
         const std::string queue = params.logicalAddress;
         const std::string media = layout->pageSize().id() == QPageSize::Custom
                                       ? std::string()
@@ -234,7 +280,7 @@ OpenedJob QtPrintSpooler::openJob(const DeviceOpenParams& params) {
     printer->setOutputFileName(outputName);
 
     auto canvas = std::make_unique<QtPrintCanvas>(std::move(printer), pageInfoOf(*layout),
-                                                  std::move(afterEnd));
+                                                  std::move(afterEnd), removeOutput);
     if (!canvas->begin()) {
         canvas->finish();
         if (lastError_.empty()) lastError_ = "cannot open the output";
@@ -242,6 +288,22 @@ OpenedJob QtPrintSpooler::openJob(const DeviceOpenParams& params) {
     }
     opened.canvas = std::move(canvas);
     return opened;
+}
+
+std::unique_ptr<PrintCanvas> QtPrintSpooler::openMeasuringCanvas(const DeviceOpenParams& params) {
+    const std::optional<QPageLayout> layout =
+        layoutFor(params.logicalAddress, params.jobProperties);
+    if (!layout) return nullptr;
+    // The printer of a job, never begun: it measures as the job does and writes nothing.
+    return std::make_unique<QtPrintCanvas>(pdfPrinter(*layout), pageInfoOf(*layout), nullptr);
+}
+
+std::unique_ptr<PictureCanvas> QtPrintSpooler::openPicture(const DeviceOpenParams& params,
+                                                           double pixelsPerUnit) {
+    const std::optional<QPageLayout> layout =
+        layoutFor(params.logicalAddress, params.jobProperties);
+    if (!layout) return nullptr;
+    return std::make_unique<QtPictureCanvas>(pageInfoOf(*layout), pixelsPerUnit);
 }
 
 }  // namespace spulora

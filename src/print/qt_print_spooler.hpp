@@ -10,8 +10,10 @@ namespace spulora {
 
 // The print system on Linux: the system's print queues through Qt on CUPS, and a queue
 // "PDF-Datei" that is always offered and writes a PDF file, so that a machine without
-// printers can still print. Jobs on CUPS queues are rendered to a temporary PDF and handed
-// to CUPS, which reports a refused job as a failure of close.
+// printers can still print. Every job is rendered to a private temporary PDF first; at close
+// a CUPS queue gets it (and reports a refused job as a failure of close), and the PDF queue
+// puts it in place of its file as the database is saved (an older file stays whole until
+// then). A discarded job leaves nothing: no CUPS job, no file.
 //
 // Queue entries: the comment is the queue's description, the driver name "CUPS.<make and
 // model>" (the queue name when the model is unknown). The default queue is the system's
@@ -42,6 +44,9 @@ public:
     bool editJobProperties(const QueueDetails& queue, JobProperties& properties) override;
     std::optional<PageInfo> pageInfo(const DeviceOpenParams& params) override;
     OpenedJob openJob(const DeviceOpenParams& params) override;
+    std::unique_ptr<PrintCanvas> openMeasuringCanvas(const DeviceOpenParams& params) override;
+    std::unique_ptr<PictureCanvas> openPicture(const DeviceOpenParams& params,
+                                               double pixelsPerUnit) override;
 
     // Qt's page setup dialog on the job properties of a queue (paper size and orientation).
     static bool runPageSetupDialog(const QueueDetails& queue, JobProperties& properties);

@@ -31,7 +31,8 @@ struct PrintOp {
 struct RecordedJob {
     DeviceOpenParams params;
     std::vector<PrintOp> ops;
-    bool finished = false;
+    bool finished = false;   // handed over
+    bool discarded = false;  // stopped and thrown away
 
     std::vector<PrintOp> opsOf(PrintOp::Kind kind) const;
     std::vector<PrintOp> texts() const { return opsOf(PrintOp::Kind::Text); }
@@ -40,7 +41,8 @@ struct RecordedJob {
 // A print system for tests: queues, default queue and page are set by the test; every job
 // records what was drawn. The font resolution is 254 dots per inch, so a device pixel is one
 // page unit, and every byte of a text advances half the character box width (the whole text
-// truncated to page units).
+// truncated to page units). Measuring canvases measure the same way and record nothing;
+// pictures are white sheets with a black pixel where each text starts.
 class RecordingSpooler : public PrintSpooler {
 public:
     RecordingSpooler();
@@ -66,6 +68,9 @@ public:
     bool editJobProperties(const QueueDetails& queue, JobProperties& properties) override;
     std::optional<PageInfo> pageInfo(const DeviceOpenParams& params) override;
     OpenedJob openJob(const DeviceOpenParams& params) override;
+    std::unique_ptr<PrintCanvas> openMeasuringCanvas(const DeviceOpenParams& params) override;
+    std::unique_ptr<PictureCanvas> openPicture(const DeviceOpenParams& params,
+                                               double pixelsPerUnit) override;
 };
 
 }  // namespace spulora

@@ -24,6 +24,7 @@ const window::DialogTemplate& dialogTemplate(int id) {
                  &prefsDialogTemplates(),
                  &tableSettingsDialogTemplates(),
                  &exchangeDialogTemplates(),
+                 &tapeDialogTemplates(),
              }) {
             for (const auto& entry : *table) {
                 if (!out.emplace(entry.id, &entry).second) {

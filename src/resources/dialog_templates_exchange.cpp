@@ -51,11 +51,6 @@ const std::vector<DialogTemplate>& exchangeDialogTemplates() {
              tpl::staticText(ids::kReportDetails, "", plain, 90),
              tpl::listBox(ids::kReportLines, 12, 90)},
             {tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton), tpl::helpButton()}});
-        out.push_back(DialogTemplate{ids::kProgressDialog,
-                                     "",
-                                     {tpl::staticText(ids::kProgressText, "", plain, 40),
-                                      tpl::staticText(ids::kProgressValue, "", plain, 40)},
-                                     {cancel()}});
         // The caller's text, one or two lines of the width of the longest fixed message.
         out.push_back(
             DialogTemplate{ids::kExchangeFailedDialog,

@@ -13,7 +13,7 @@ const std::vector<DialogTemplate>& listDialogTemplates() {
         out.push_back(DialogTemplate{
             ids::kFilmListDialog,
             "Filmliste",
-            {tpl::listBox(ids::kFilmList, 16, 56)},
+            {tpl::listBox(ids::kFilmList, 16, 72)},
             {tpl::pushButton(ids::kShowButton, "~Anzeigen", sysCommand | defaultButton),
              tpl::pushButton(ids::kEnd, "~Ende", cancelButton)}});
         out.push_back(DialogTemplate{
@@ -26,6 +26,7 @@ const std::vector<DialogTemplate>& listDialogTemplates() {
                          tpl::radioButton(ids::kPrintLongList, "lange Filmliste drucken"),
                          tpl::radioButton(ids::kPrintOccupancy, "Belegungsliste drucken")})},
             {tpl::pushButton(ids::kOk, "~Ok", defaultButton),
+             tpl::pushButton(ids::kPreviewButton, "~Vorschau"),
              tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton),
              tpl::pushButton(ids::kChoosePrinterButton, "~Drucker"), tpl::helpButton()}});
         return out;

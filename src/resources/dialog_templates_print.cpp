@@ -1,9 +1,12 @@
+#include "db/cp850_literal.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 
-// The printer selection and the print output settings with their notebook pages.
+// The printer selection, the print preview and progress, and the print output settings with
+// their notebook pages.
 namespace spulora::resources {
 
+using namespace spulora::literals;
 using namespace window;
 
 namespace {
@@ -31,6 +34,28 @@ const std::vector<DialogTemplate>& printDialogTemplates() {
              tpl::pushButton(ids::kJobPropertiesButton, "~Einstellungen"),
              tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton), tpl::helpButton()}});
 
+        // The page fills the room the dialog has; it fits a 1024 x 768 screen. Enter prints
+        // nothing here: printing is a deliberate "~Drucken".
+        out.push_back(DialogTemplate{
+            ids::kPrintPreviewDialog,
+            "Druckvorschau",
+            {tpl::row({tpl::pushButton(ids::kPreviewFirstPage, "~Erste"),
+                       tpl::pushButton(ids::kPreviewPreviousPage, "~Vorige"),
+                       tpl::staticText(ids::kPreviewPageText, "", centered, 18),
+                       tpl::pushButton(ids::kPreviewNextPage, "~Nächste"_cp),
+                       tpl::pushButton(ids::kPreviewLastPage, "~Letzte"), tpl::stretch(),
+                       tpl::label("~Größe:"_cp), tpl::dropDownList(ids::kPreviewZoom, 14)}),
+             tpl::picture(ids::kPreviewPicture, 110, 34)},
+            {tpl::pushButton(ids::kPrintButton, "~Drucken"),
+             tpl::pushButton(ids::kPreviewClose, "~Schließen"_cp, cancelButton),
+             tpl::helpButton()}});
+
+        out.push_back(DialogTemplate{ids::kPrintProgressDialog,
+                                     "Drucken",
+                                     {tpl::staticText(ids::kProgressText, "", plain, 30),
+                                      tpl::progressBar(ids::kProgressBar, 36)},
+                                     {tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton)}});
+
         out.push_back(DialogTemplate{
             ids::kPrintSettingsDialog,
             "Ausdruck einstellen",
@@ -52,13 +77,15 @@ const std::vector<DialogTemplate>& printDialogTemplates() {
                                      {tpl::group(0, "Filmdaten", {tpl::grid(std::move(rows))})},
                                      {}});
 
-        out.push_back(DialogTemplate{
-            ids::kListPrintPage,
-            "",
-            {titleFields(), tpl::checkBox(ids::kPrintListCassette, "Kassettennummer ausdrucken"),
-             tpl::checkBox(ids::kPrintListRunningTime, "Laufzeit ausdrucken"),
-             tpl::checkBox(ids::kPrintListPageNumbers, "Seitennumerierung")},
-            {}});
+        std::vector<LayoutItem> listPage{
+            titleFields(), tpl::checkBox(ids::kPrintListCassette, "Kassettennummer ausdrucken"),
+            tpl::checkBox(ids::kPrintListRunningTime, "Laufzeit ausdrucken"),
+            tpl::checkBox(ids::kPrintListPageNumbers, "Seitennumerierung")};
+        out.push_back(DialogTemplate{ids::kListPrintPage, "", listPage, {}});
+        // Page "~Belegungsliste": the controls of 56 and the cassettes' figures.
+        listPage.push_back(
+            tpl::checkBox(ids::kPrintListSpace, "Belegte und freie Minuten ausdrucken"));
+        out.push_back(DialogTemplate{ids::kOccupancyPrintPage, "", std::move(listPage), {}});
 
         out.push_back(DialogTemplate{
             ids::kLongListPrintPage,

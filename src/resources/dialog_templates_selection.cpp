@@ -35,6 +35,9 @@ DialogTemplate filmList(const FilmListSpec& spec) {
         out.body.push_back(tpl::checkBox(ids::kPasteUnchanged, spec.checkBox));
     out.buttons.push_back(tpl::pushButton(spec.actionId, spec.action, sysCommand | defaultButton));
     if (spec.withAll) out.buttons.push_back(tpl::pushButton(ids::kAll, "~Alle", sysCommand));
+    // "Filme drucken" shows its sheets first on request: the selected films, or all.
+    if (spec.id == ids::kPrintFilmsDialog)
+        out.buttons.push_back(tpl::pushButton(ids::kPreviewButton, "~Vorschau"));
     out.buttons.push_back(tpl::pushButton(ids::kSort, "~Sortieren", sysCommand));
     out.buttons.push_back(tpl::pushButton(ids::kEnd, "~Ende", cancelButton));
     out.buttons.push_back(tpl::helpButton());

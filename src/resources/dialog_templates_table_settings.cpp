@@ -75,6 +75,7 @@ const std::vector<DialogTemplate>& tableSettingsDialogTemplates() {
              tpl::row({tpl::staticText(109, "Exemplare:"), tpl::spinButton(ids::kTablePrintCopies),
                        tpl::stretch()})},
             {tpl::pushButton(ids::kOk, "~Ok", defaultButton),
+             tpl::pushButton(ids::kPreviewButton, "~Vorschau"),
              tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton), tpl::helpButton(),
              tpl::pushButton(ids::kChoosePrinterButton, "~Drucker")}});
         return out;

@@ -65,6 +65,19 @@ inline constexpr int kFilmPopupMenu = 2;             // pop-up menu of a page's 
 inline constexpr int kPopupShowFilm = 1000;          // "~Anzeigen"
 inline constexpr int kPopupCopyFilm = 1001;          // "~Kopieren"
 inline constexpr int kPopupPrintFilm = 1002;         // "~Drucken"
+inline constexpr int kPopupPreviewFilm = 1003;       // "~Vorschau"
+
+// ---- Free tape: the space assistant, the tape length and the occupancy print page ----
+inline constexpr int kSpaceAssistantDialog = 1510;  // "Platz finden"
+inline constexpr int kTapeLengthDialog = 1511;      // "Kassetten"
+inline constexpr int kOccupancyPrintPage = 1512;    // page "~Belegungsliste": 56 and 107
+inline constexpr int kSpaceRunningTime = 101;       // 1510: "Laufzeit:", 4 characters
+inline constexpr int kSpaceShortPlay = 102;         // 1510: "sp"
+inline constexpr int kSpaceLongPlay = 103;          // 1510: "lp"
+inline constexpr int kSpaceHeading = 104;           // 1510: what the list shows
+inline constexpr int kSpaceCassettes = 105;         // 1510: the cassettes with room
+inline constexpr int kTapeLengthField = 101;        // 1511: minutes at SP, combo box
+inline constexpr int kPrintListSpace = 107;         // 1512: "Belegte und freie Minuten ..."
 
 // ---- Film selection and sort dialogs ----
 inline constexpr int kSortDialog = 52;              // "Sortierkriterien"
@@ -149,7 +162,6 @@ inline constexpr int kExportButton = 225;     // 33: "E~xportieren"
 inline constexpr int kExportDialog = 2401;          // "Filme exportieren"
 inline constexpr int kImportPreviewDialog = 2402;   // "CSV-Datei importieren"
 inline constexpr int kImportReportDialog = 2403;    // "Import"
-inline constexpr int kProgressDialog = 2404;        // title and text set by the caller
 inline constexpr int kExchangeFailedDialog = 2405;  // "Fehler: ..." set by the caller
 inline constexpr int kExportCsv = 101;              // 2401: radio buttons of the format
 inline constexpr int kExportHtml = 102;
@@ -167,8 +179,6 @@ inline constexpr int kImportSummary = 108;        // 2402
 inline constexpr int kReportSummary = 101;        // 2403
 inline constexpr int kReportDetails = 102;        // 2403
 inline constexpr int kReportLines = 103;          // 2403
-inline constexpr int kProgressText = 101;         // 2404
-inline constexpr int kProgressValue = 102;        // 2404
 
 // File dialogs go through the modal runner like dialogs; test scripts answer them by these
 // ids. They are no templates, so they lie outside the template range.
@@ -182,7 +192,7 @@ inline constexpr int kExportFileDialog = 65022;  // "Datei exportieren"
 
 // ---- Printing ----
 inline constexpr int kFilmDataPrintPage = 50;       // page "~Filmdaten": check boxes 101 to 112
-inline constexpr int kListPrintPage = 56;           // pages "Film~liste", "~Belegungsliste"
+inline constexpr int kListPrintPage = 56;           // page "Film~liste" (1512 builds on it)
 inline constexpr int kLongListPrintPage = 57;       // page "Lange Filmliste"
 inline constexpr int kPrintSettingsDialog = 603;    // "Ausdruck einstellen"
 inline constexpr int kPrinterDialog = 1000;         // "Druckerauswahl"
@@ -195,6 +205,21 @@ inline constexpr int kPrintListCassette = 106;      // 56: "Kassettennummer ausd
 inline constexpr int kPrinterList = 100;            // 1000: the queues
 inline constexpr int kJobPropertiesButton = 220;    // 1000: "~Einstellungen"
 inline constexpr int kChoosePrinterButton = 18226;  // 19, 802: "~Drucker"
+inline constexpr int kPreviewButton = 225;          // 19, 407, 802: "~Vorschau"
+
+// ---- Print preview and print progress ----
+inline constexpr int kPrintPreviewDialog = 1010;   // "Druckvorschau"
+inline constexpr int kPreviewPicture = 100;        // 1010: the page
+inline constexpr int kPreviewFirstPage = 101;      // 1010: "~Erste"
+inline constexpr int kPreviewPreviousPage = 102;   // 1010: "~Vorige"
+inline constexpr int kPreviewPageText = 103;       // 1010: "Seite 1 von 3"
+inline constexpr int kPreviewNextPage = 104;       // 1010: "~Nächste"
+inline constexpr int kPreviewLastPage = 105;       // 1010: "~Letzte"
+inline constexpr int kPreviewZoom = 106;           // 1010: "~Größe:" drop-down list
+inline constexpr int kPreviewClose = 201;          // 1010: "~Schließen"
+inline constexpr int kPrintProgressDialog = 1011;  // "Drucken" or "Druckvorschau"
+inline constexpr int kProgressText = 100;          // 1011: "Seite 12 von 1403"
+inline constexpr int kProgressBar = 101;           // 1011
 
 // ---- Film list, occupancy list and list printing ----
 inline constexpr int kFilmListDialog = 5;      // "Filmliste"; "Belegungsliste" for the occupancy
@@ -280,6 +305,7 @@ inline constexpr int kAssistantsMenu = 17500;
 inline constexpr int kCmdNumbering = 17501;
 inline constexpr int kCmdActorAssistant = 17502;
 inline constexpr int kCmdCrewAssistant = 17503;
+inline constexpr int kCmdFindSpace = 17504;  // "Platz ~finden"
 
 inline constexpr int kSettingsMenu = 17600;
 inline constexpr int kDefaultsMenu = 17601;
@@ -294,6 +320,7 @@ inline constexpr int kCmdPrintoutFilm = 17621;
 inline constexpr int kCmdPrintoutFilmList = 17622;
 inline constexpr int kCmdPrintoutOccupancy = 17623;
 inline constexpr int kCmdTableSettings = 17630;
+inline constexpr int kCmdTapeLength = 17640;  // "~Kassetten"
 
 inline constexpr int kHelpMenu = 17700;
 inline constexpr int kCmdAbout = 17703;
@@ -323,6 +350,7 @@ inline constexpr int kTableEditFilm = 19412;
 inline constexpr int kTableDeleteFilm = 19414;
 inline constexpr int kTableCopyFilm = 19420;
 inline constexpr int kTablePrintFilm = 19430;
-inline constexpr int kTablePrint = 19500;  // "~Tabelle drucken"
+inline constexpr int kTablePreviewFilm = 19432;  // "~Vorschau"
+inline constexpr int kTablePrint = 19500;        // "~Tabelle drucken"
 
 }  // namespace spulora::ids

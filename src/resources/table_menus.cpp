@@ -57,6 +57,7 @@ const Entry kFilm[] = {
     {ids::kTableDeleteFilm, "~Löschen", "Den ausgewählten Film löschen"},
     {ids::kTableCopyFilm, "~Kopieren", "Den ausgewählten Film in die Zwischenablage kopieren"},
     {ids::kTablePrintFilm, "~Drucken", "Den ausgewählten Film auf dem aktuellen Drucker ausgeben"},
+    {ids::kTablePreviewFilm, "~Vorschau", "Den ausgewählten Film so zeigen, wie er gedruckt wird"},
 };
 
 const Entry kCurrentColumn{ids::kTableCurrentColumn, "~Akt. Spalte",

@@ -107,18 +107,29 @@ void printTableDocument(PrinterDevice& device, const TablePrintSource& source, i
     device.endDocument();
 }
 
+PrintDrawing tableDrawing(const TablePrintSource& source, const FontAttributes& font,
+                          const TablePrintRange& range) {
+    return [source, &font, range](PrinterDevice& device) {
+        device.setFont(font, PrinterDevice::kDefaultFontSize);
+        device.setFontScale(kTableFontScale);
+        for (int copy = 1; copy <= range.copies; ++copy) {
+            printTableDocument(device, source, range.firstPage, range.lastPage);
+        }
+    };
+}
+
 TablePrintResult printTableJob(PrinterDevice& device, const TablePrintSource& source,
-                               const FontAttributes& font, const TablePrintRange& range) {
-    if (!device.beginJob()) {
-        return device.jobCancelled() ? TablePrintResult::cancelled
-                                     : TablePrintResult::printerFailed;
+                               const FontAttributes& font, const TablePrintRange& range,
+                               JobMonitor* monitor) {
+    switch (runPrintJob(device, tableDrawing(source, font, range), monitor)) {
+        case PrintOutcome::printed:
+            return TablePrintResult::printed;
+        case PrintOutcome::cancelled:
+            return TablePrintResult::cancelled;
+        case PrintOutcome::failed:
+            break;
     }
-    device.setFont(font, PrinterDevice::kDefaultFontSize);
-    device.setFontScale(kTableFontScale);
-    for (int copy = 1; copy <= range.copies; ++copy) {
-        printTableDocument(device, source, range.firstPage, range.lastPage);
-    }
-    return device.close() ? TablePrintResult::printed : TablePrintResult::printerFailed;
+    return TablePrintResult::printerFailed;
 }
 
 }  // namespace spulora

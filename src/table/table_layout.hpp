@@ -5,6 +5,7 @@
 #include <span>
 
 #include "db/film_record.hpp"
+#include "print/print_job.hpp"
 #include "print/printer_device.hpp"
 #include "table/table_rows.hpp"
 
@@ -52,12 +53,19 @@ enum class TablePrintResult {
     printed,
     printerFailed,  // the job could not be opened, or the print system refused it
     cancelled,      // the user declined a question of the print system (the PDF file name)
+                    // or stopped the job
 };
 
-// The whole job on a prepared device with the table margins set: opens the job, sets the table
-// font (the given record at 14 point, scale 0.8), prints the range copies times, each copy as its
-// own document, and closes the job.
+// What a table print draws on its open job: the table font (the given record at 14 point,
+// scale 0.8), then the range copies times, each copy as its own document. The rows and the
+// font must outlive the drawing.
+PrintDrawing tableDrawing(const TablePrintSource& source, const FontAttributes& font,
+                          const TablePrintRange& range);
+
+// The whole job on a prepared device with the table margins set: opens the job, draws
+// tableDrawing and closes the job; the monitor follows it and may stop it (cancelled).
 TablePrintResult printTableJob(PrinterDevice& device, const TablePrintSource& source,
-                               const FontAttributes& font, const TablePrintRange& range);
+                               const FontAttributes& font, const TablePrintRange& range,
+                               JobMonitor* monitor = nullptr);
 
 }  // namespace spulora

@@ -1,6 +1,8 @@
 #include "table/table_print_dialog.hpp"
 
 #include "dialogs/message_dialog.hpp"
+#include "dialogs/print_commands.hpp"
+#include "print/print_progress_dialog.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
@@ -14,12 +16,14 @@ constexpr int kMaxCopies = 99;
 
 class TablePrintDialog : public window::Dialog {
 public:
-    TablePrintDialog(PrinterDevice& printer, int lineUnit, int rowCount, TablePrintRange& range,
-                     window::Window* owner)
+    TablePrintDialog(PrinterDevice& printer, const TablePrintSource& source,
+                     const FontAttributes& font, TablePrintRange& range, window::Window* owner)
         : Dialog(resources::dialogTemplate(ids::kTablePrintDialog), owner),
           printer_(printer),
-          lineUnit_(lineUnit),
-          rowCount_(rowCount),
+          source_(source),
+          font_(font),
+          lineUnit_(source.lineUnit),
+          rowCount_(static_cast<int>(source.rows.size())),
           range_(range),
           pages_(range.lastPage) {}
 
@@ -46,19 +50,27 @@ protected:
             offerPages();
             return;
         }
-        if (id == ids::kOk) {
-            range_.copies = spinValue(ids::kTablePrintCopies);
-            range_.firstPage = 1;
-            range_.lastPage = pages_;
-            if (isChecked(ids::kTablePrintPages)) {
-                range_.firstPage = spinValue(ids::kTablePrintFirstPage);
-                range_.lastPage = spinValue(ids::kTablePrintLastPage);
-            }
+        if (id == ids::kPreviewButton) {
+            const PrintDrawing table = tableDrawing(source_, font_, chosenRange());
+            if (!printFromPreview(previewPrint(printer_, table, this), this)) return;
+            id = ids::kOk;
         }
+        if (id == ids::kOk) range_ = chosenRange();
         dismiss(id);
     }
 
 private:
+    TablePrintRange chosenRange() {
+        TablePrintRange range;
+        range.copies = spinValue(ids::kTablePrintCopies);
+        range.firstPage = 1;
+        range.lastPage = pages_;
+        if (isChecked(ids::kTablePrintPages)) {
+            range.firstPage = spinValue(ids::kTablePrintFirstPage);
+            range.lastPage = spinValue(ids::kTablePrintLastPage);
+        }
+        return range;
+    }
     void showPrinter() {
         setText(ids::kTablePrintPrinter, printer_.queueLabel(printer_.selectedIndex()));
     }
@@ -72,6 +84,8 @@ private:
     }
 
     PrinterDevice& printer_;
+    const TablePrintSource& source_;
+    const FontAttributes& font_;
     int lineUnit_;
     int rowCount_;
     TablePrintRange& range_;
@@ -89,26 +103,32 @@ bool prepareForTable(PrinterDevice& printer, window::Window* owner) {
 
 }  // namespace
 
-int runTablePrintDialog(PrinterDevice& printer, int lineUnit, int rowCount, TablePrintRange& range,
-                        window::Window* owner) {
-    return TablePrintDialog(printer, lineUnit, rowCount, range, owner).run();
+int runTablePrintDialog(PrinterDevice& printer, const TablePrintSource& source,
+                        const FontAttributes& font, TablePrintRange& range, window::Window* owner) {
+    return TablePrintDialog(printer, source, font, range, owner).run();
 }
 
-void printTable(PrinterDevice& printer, const TablePrintSource& source,
+void printTable(PrinterDevice& printer, const TablePrintSource& shown,
                 const PrintSettings& printSettings, window::Window* owner) {
     if (!prepareForTable(printer, owner)) return;
+    // The rows as they are now: the window may repaint (and rebuild its rows) while the job
+    // runs.
+    const std::vector<FilmRecord*> rows(shown.rows.begin(), shown.rows.end());
+    const TablePrintSource source{rows, shown.settings, shown.columnWidths, shown.lineUnit};
     const int rowCount = static_cast<int>(source.rows.size());
     TablePrintRange range;
     range.lastPage =
         tablePagesOffered(rowCount, tableRowsPerPage(printer.pageSize().height, source.lineUnit));
 
     PrinterDevice copy = printer;
-    const int result = runTablePrintDialog(copy, source.lineUnit, rowCount, range, owner);
+    const FontAttributes& font = printSettings.longListFont();
+    const int result = runTablePrintDialog(copy, source, font, range, owner);
     printer.takeQueueChoice(copy);
 
     if (!prepareForTable(printer, owner) || result != ids::kOk) return;
+    ProgressDialog progress(owner);
     const TablePrintResult printed =
-        printTableJob(printer, source, printSettings.longListFont(), range);
+        printTableJob(printer, source, font, range, progress.monitor());
     if (printed == TablePrintResult::printerFailed) {
         MessageDialog(ids::kPrinterFailedDialog, owner).run();
     }

@@ -6,8 +6,7 @@
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_display_dialog.hpp"
 #include "dialogs/film_entry_dialog.hpp"
-#include "dialogs/message_dialog.hpp"
-#include "print/film_print_job.hpp"
+#include "dialogs/print_commands.hpp"
 #include "resources/ids.hpp"
 #include "resources/table_menus.hpp"
 #include "table/table_dialogs.hpp"
@@ -343,7 +342,10 @@ void TableWindow::onPopupCommand(int id) {
             copyFilmToClipboard(*film);
             break;
         case ids::kTablePrintFilm:
-            printFilm(*film);
+            printFilmSheetOf(links_.document->printer(), *film, printSettings_, this);
+            break;
+        case ids::kTablePreviewFilm:
+            previewFilmSheetOf(links_.document->printer(), *film, printSettings_, this);
             break;
         default:
             break;
@@ -384,13 +386,6 @@ void TableWindow::deleteFilm(FilmRecord& film) {
         links_.document->dropFilms({&film});
         return true;
     });
-}
-
-void TableWindow::printFilm(const FilmRecord& film) {
-    if (printFilmSheets(links_.document->printer(), {&film}, printSettings_) ==
-        PrintOutcome::failed) {
-        MessageDialog(ids::kPrinterFailedDialog, this).run();
-    }
 }
 
 void invalidateTableRows(window::Desktop& desktop) {

@@ -86,7 +86,6 @@ private:
     FilmRecord* filmUnderClick();
     void editFilm(FilmRecord& film);
     void deleteFilm(FilmRecord& film);
-    void printFilm(const FilmRecord& film);
     void markTouched() { *links_.tableDataValid = 1; }
 
     TableWindowLinks links_;

@@ -8,12 +8,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "window/dialog_impl.hpp"
@@ -78,6 +81,34 @@ public:
 
 private:
     QSize hint_;
+};
+
+// A picture in a scroll area on a dark ground, centred while it is smaller than its room; it
+// tells its dialog when its room changes size.
+class PictureView final : public QScrollArea {
+public:
+    PictureView(QSize hint, QWidget* parent) : QScrollArea(parent), hint_(hint) {
+        label_ = new QLabel;
+        label_->setFrameShape(QFrame::Box);
+        label_->setBackgroundRole(QPalette::Base);
+        setWidget(label_);
+        setAlignment(Qt::AlignCenter);
+        setBackgroundRole(QPalette::Dark);
+        setMinimumSize(hint);
+    }
+    QSize sizeHint() const override { return hint_; }
+    QLabel* label() const { return label_; }
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        if (onResize) onResize();
+    }
+
+private:
+    QSize hint_;
+    QLabel* label_ = nullptr;
 };
 
 struct Built {
@@ -278,6 +309,27 @@ private:
                 widget = label;
                 break;
             }
+            case ControlKind::progressBar: {
+                auto* bar = new QProgressBar(parent);
+                bar->setRange(0, 1);
+                bar->setValue(0);
+                bar->setTextVisible(false);
+                bar->setMinimumWidth(
+                    widthForChars(bar, spec.widthChars > 0 ? spec.widthChars : 30));
+                widget = bar;
+                break;
+            }
+            case ControlKind::picture: {
+                QFontMetrics metrics = parent->fontMetrics();
+                QSize hint(widthForChars(parent, spec.widthChars > 0 ? spec.widthChars : 40),
+                           metrics.lineSpacing() * (spec.lines > 0 ? spec.lines : 20));
+                auto* view = new PictureView(hint, parent);
+                Dialog::Impl* impl = &impl_;
+                int id = spec.id;
+                view->onResize = [impl, id] { impl->notify(id, Notification::resized); };
+                widget = view;
+                break;
+            }
             case ControlKind::spinButton: {
                 auto* spin = new QSpinBox(parent);
                 spin->setRange(1, 1);
@@ -401,6 +453,10 @@ const char* kindName(ControlKind kind) {
             return "icon";
         case ControlKind::spinButton:
             return "spin button";
+        case ControlKind::progressBar:
+            return "progress bar";
+        case ControlKind::picture:
+            return "picture";
     }
     return "control";
 }
@@ -557,17 +613,23 @@ void Dialog::dismiss(int result) {
     if (impl_->inExec && impl_->widget) impl_->widget->done(0);
 }
 
-void Dialog::startWork() {
-    impl_->working = true;
-}
-
-bool Dialog::Impl::workSlice() {
-    if (working && !dismissed && !self->onWork()) working = false;
-    return working && !dismissed;
-}
-
 bool Dialog::isDismissed() const {
     return impl_->dismissed;
+}
+
+void Dialog::open() {
+    impl_->dismissed = false;
+    impl_->result = kDialogClosed;
+    onInit();
+    modalRunner().openDialog(*this);
+}
+
+void Dialog::processEvents() {
+    modalRunner().processDialogEvents(*this);
+}
+
+void Dialog::close() {
+    modalRunner().closeDialog(*this);
 }
 
 int Dialog::helpPanel() const {
@@ -616,6 +678,8 @@ void Dialog::setText(int id, std::string_view text) {
         case ControlKind::notebook:
         case ControlKind::icon:
         case ControlKind::spinButton:
+        case ControlKind::progressBar:
+        case ControlKind::picture:
             impl_->fault(id, "has no text");
     }
 }
@@ -645,6 +709,8 @@ std::string Dialog::getText(int id) const {
             return std::to_string(static_cast<QSpinBox*>(e.widget.data())->value());
         case ControlKind::notebook:
         case ControlKind::icon:
+        case ControlKind::progressBar:
+        case ControlKind::picture:
             break;
     }
     impl_->fault(id, "has no text");
@@ -727,6 +793,50 @@ int Dialog::spinLowest(int id) const {
 
 int Dialog::spinHighest(int id) const {
     return spinOf(*impl_, id)->maximum();
+}
+
+static QProgressBar* barOf(const Dialog::Impl& impl, int id) {
+    return static_cast<QProgressBar*>(impl.entryOf(id, {ControlKind::progressBar}).widget.data());
+}
+
+void Dialog::setProgress(int id, int value, int maximum) {
+    QProgressBar* bar = barOf(*impl_, id);
+    bar->setRange(0, std::max(0, maximum));
+    bar->setValue(std::clamp(value, 0, std::max(0, maximum)));
+}
+
+int Dialog::progressValue(int id) const {
+    return barOf(*impl_, id)->value();
+}
+
+int Dialog::progressMaximum(int id) const {
+    return barOf(*impl_, id)->maximum();
+}
+
+static PictureView* pictureOf(const Dialog::Impl& impl, int id) {
+    return static_cast<PictureView*>(impl.entryOf(id, {ControlKind::picture}).widget.data());
+}
+
+void Dialog::setPicture(int id, const Bitmap& picture) {
+    QLabel* label = pictureOf(*impl_, id)->label();
+    if (picture.isNull()) {
+        label->setPixmap(QPixmap());
+    } else {
+        const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                           picture.height, picture.width * 4, QImage::Format_ARGB32);
+        label->setPixmap(QPixmap::fromImage(image));
+    }
+    label->adjustSize();
+}
+
+Size Dialog::pictureSize(int id) const {
+    const QPixmap pixmap = pictureOf(*impl_, id)->label()->pixmap();
+    return {pixmap.width(), pixmap.height()};
+}
+
+Size Dialog::pictureRoom(int id) const {
+    const QSize room = pictureOf(*impl_, id)->maximumViewportSize();
+    return {room.width(), room.height()};
 }
 
 ListBox Dialog::list(int id) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "window/bitmap.hpp"
 #include "window/dialog_template.hpp"
 #include "window/geometry.hpp"
 #include "window/window.hpp"
@@ -29,6 +30,7 @@ enum class Notification {
     clicked,           // check box or radio button: clicked (its new state is already set)
     pageTurned,        // notebook: another page came to the top
     contextMenu,       // the right mouse button was released over the control
+    resized,           // picture: its room changed size (the dialog was resized)
 };
 
 // The result of a dialog ended by Escape or its close control when the template names no
@@ -109,6 +111,15 @@ public:
     void dismiss(int result);
     bool isDismissed() const;
 
+    // A dialog that stays open while the program works (a progress dialog): open() calls
+    // onInit and shows it without waiting; the rest of the program takes no input until
+    // close(). processEvents() lets the user act on it meanwhile (on the screen: pending
+    // events are handled, every window repaints; under a scripted user: the dialog's next
+    // script runs). Its buttons reach onCommand as usual.
+    void open();
+    void processEvents();
+    void close();
+
     // Controls by id. An id the template does not have, or a function the control's kind does
     // not offer, throws std::logic_error: a fault of the program, not of the user.
     bool hasControl(int id) const;
@@ -129,6 +140,14 @@ public:
     int spinValue(int id) const;
     int spinLowest(int id) const;
     int spinHighest(int id) const;
+    // Progress bars: value of maximum; a maximum of 0 shows that work goes on, not how far.
+    void setProgress(int id, int value, int maximum);
+    int progressValue(int id) const;
+    int progressMaximum(int id) const;
+    // Pictures: the picture shown, its size, and the room it has without scrolling.
+    void setPicture(int id, const Bitmap& picture);
+    Size pictureSize(int id) const;
+    Size pictureRoom(int id) const;
     ListBox list(int id);
     Notebook notebook(int id);
 
@@ -149,11 +168,6 @@ protected:
     virtual bool onKey(const KeyEvent& key) { return false; }
     // The "~Hilfe" button and F1: default shows helpPanel().
     virtual void onHelp();
-    // Work done in slices while the dialog is open (a progress dialog), once startWork was
-    // called: called again and again, the user's input handled in between, until it
-    // returns false or the dialog is dismissed.
-    virtual bool onWork() { return false; }
-    void startWork();
 
 private:
     friend struct detail::DialogAccess;

@@ -44,10 +44,6 @@ struct Dialog::Impl {
     Dialog* container = nullptr;  // the notebook's dialog, for a page
     int quiet = 0;                // while > 0, changes made by the program do not notify
     bool closing = false;
-    bool working = false;  // onWork has slices to do
-
-    // One slice of the dialog's work; false once it is done or the dialog was dismissed.
-    bool workSlice();
 
     ControlEntry& entry(int controlId);
     const ControlEntry& entry(int controlId) const;

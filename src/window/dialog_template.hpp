@@ -23,7 +23,9 @@ enum class ControlKind {
     groupBox,  // frame with a title (use tpl::group to put controls into it)
     notebook,  // pages with tabs, each page a template-built panel
     icon,
-    spinButton,  // a whole number within limits, typed or stepped with its arrows
+    spinButton,   // a whole number within limits, typed or stepped with its arrows
+    progressBar,  // how far a long task has come
+    picture,      // a picture made by the program (Bitmap), scrolled when larger than its room
 };
 
 enum ControlStyle : unsigned {
@@ -89,6 +91,9 @@ LayoutItem icon(int id, Image image);
 LayoutItem notebook(int id, int widthChars = 0, int lines = 0);
 // Limits 1 .. 1 until the program sets them (Dialog::setSpinLimits).
 LayoutItem spinButton(int id, int widthChars = 0);
+LayoutItem progressBar(int id, int widthChars = 0);
+// Room for widthChars average characters by `lines` lines of text; it grows with the dialog.
+LayoutItem picture(int id, int widthChars, int lines);
 
 LayoutItem row(std::vector<LayoutItem> items);
 LayoutItem column(std::vector<LayoutItem> items);

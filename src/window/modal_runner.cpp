@@ -1,5 +1,6 @@
 #include "window/modal_runner.hpp"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
@@ -32,15 +33,26 @@ public:
         QDialog* widget = impl.widget;
         if (widget == nullptr) return;
         impl.inExec = true;
-        // The work goes on in slices between the events of the dialog's own loop.
-        QTimer work(widget);
-        QObject::connect(&work, &QTimer::timeout, widget, [&] {
-            if (!impl.workSlice()) work.stop();
-        });
-        if (impl.working) work.start(0);
         widget->exec();
         impl.inExec = false;
         if (!impl.dismissed) dialog.dismiss(kDialogClosed);
+    }
+
+    void openDialog(Dialog& dialog) override {
+        QDialog* widget = detail::DialogAccess::impl(dialog).widget;
+        if (widget == nullptr) return;
+        // Application-modal while it is open: the other windows repaint but take no input.
+        widget->setWindowModality(Qt::ApplicationModal);
+        widget->show();
+        widget->raise();
+        widget->activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    void processDialogEvents(Dialog&) override { QCoreApplication::processEvents(); }
+
+    void closeDialog(Dialog& dialog) override {
+        if (QDialog* widget = detail::DialogAccess::impl(dialog).widget) widget->hide();
     }
 
     std::optional<std::string> runFileDialog(const FileDialogRequest& request,

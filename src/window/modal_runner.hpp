@@ -37,6 +37,10 @@ public:
     virtual ~ModalRunner() = default;
     // Returns once the dialog was dismissed (a runner that cannot get that far dismisses it).
     virtual void runDialog(Dialog& dialog) = 0;
+    // A dialog open while the program works (Dialog::open, processEvents, close).
+    virtual void openDialog(Dialog& dialog) = 0;
+    virtual void processDialogEvents(Dialog& dialog) = 0;
+    virtual void closeDialog(Dialog& dialog) = 0;
     // The chosen file's native path, or nothing when cancelled.
     virtual std::optional<std::string> runFileDialog(const FileDialogRequest& request,
                                                      Window* owner) = 0;

@@ -100,18 +100,6 @@ std::string DialogProbe::title() const {
     return target_->title();
 }
 
-void DialogProbe::work(int slices) {
-    auto& impl = detail::DialogAccess::impl(*top_);
-    for (int i = 0; i < slices && impl.workSlice(); ++i) {
-    }
-}
-
-void DialogProbe::finishWork() {
-    auto& impl = detail::DialogAccess::impl(*top_);
-    while (impl.workSlice()) {
-    }
-}
-
 bool DialogProbe::isDismissed() const {
     return top_->isDismissed();
 }
@@ -464,6 +452,12 @@ std::optional<Script> ScriptedUser::Scripts<Script>::take(int id) {
 }
 
 template <typename Script>
+bool ScriptedUser::Scripts<Script>::has(int id) const {
+    auto it = once.find(id);
+    return (it != once.end() && !it->second.empty()) || every.count(id) > 0;
+}
+
+template <typename Script>
 void ScriptedUser::Scripts<Script>::expectUsed(const char* what) {
     for (auto& [id, queue] : once) {
         if (!queue.empty()) {
@@ -540,6 +534,25 @@ void ScriptedUser::runDialog(Dialog& dialog) {
     if (widget) widget->hide();
     // The dialog that opened this one is active again.
     if (previous && previous->isVisible()) QApplication::setActiveWindow(previous);
+}
+
+void ScriptedUser::openDialog(Dialog& dialog) {
+    shown_.push_back(dialog.id());
+    if (!dialogs_.has(dialog.id())) {
+        reportScriptFailure("unexpected " + describe(dialog) + ": no script for it");
+    }
+    detail::DialogAccess::widget(dialog)->show();
+}
+
+void ScriptedUser::processDialogEvents(Dialog& dialog) {
+    auto script = dialogs_.take(dialog.id());
+    if (!script) return;
+    DialogProbe probe(dialog, dialog);
+    (*script)(probe);
+}
+
+void ScriptedUser::closeDialog(Dialog& dialog) {
+    detail::DialogAccess::widget(dialog)->hide();
 }
 
 std::optional<std::string> ScriptedUser::runFileDialog(const FileDialogRequest& request, Window*) {

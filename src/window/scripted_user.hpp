@@ -27,6 +27,10 @@
 // dialog open fails it too. Either way the dialog is then ended with its cancel button's id
 // (else its default button's, else kDialogClosed), so a test never hangs. File dialogs and
 // pop-up menus are answered the same way by their ids; help requests are recorded.
+//
+// A dialog open while the program works (Dialog::open, a progress dialog) needs a script
+// too, but its scripts run when the program lets the user act (Dialog::processEvents), one
+// script each time, the onEvery() script after the on() scripts; the dialog stays open.
 namespace spulora::window {
 
 class Dialog;
@@ -58,10 +62,6 @@ public:
     void key(KeyEvent key);          // to the control that has the focus
     void key(int id, KeyEvent key);  // to that control
     void turnTo(int notebookId, int page);
-    // Lets a dialog with work (a progress dialog) do up to `slices` slices of it, as the
-    // program's runner does while the user waits; finishWork lets it finish.
-    void work(int slices);
-    void finishWork();
     DialogProbe page(int notebookId, int page) const;
 
     // Reading.
@@ -146,6 +146,9 @@ public:
     const std::vector<HelpRequest>& helpRequests() const { return help_; }
 
     void runDialog(Dialog& dialog) override;
+    void openDialog(Dialog& dialog) override;
+    void processDialogEvents(Dialog& dialog) override;
+    void closeDialog(Dialog& dialog) override;
     std::optional<std::string> runFileDialog(const FileDialogRequest& request,
                                              Window* owner) override;
     int runPopupMenu(const Menu& menu, Window* owner) override;
@@ -158,6 +161,7 @@ private:
         std::map<int, Script> every;
         std::set<int> everyUsed;
         std::optional<Script> take(int id);
+        bool has(int id) const;
         void expectUsed(const char* what);
     };
 

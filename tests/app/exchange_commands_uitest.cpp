@@ -157,15 +157,15 @@ TEST_F(Exchange, CancellingAddsNothing) {
     frame->chooseMenu(ids::kCmdImport);
     // In the progress of reading, and of taking the films.
     setProgressDelay(std::chrono::milliseconds(0));
-    user.on(ids::kProgressDialog, [](DialogProbe& d) {
+    user.on(ids::kPrintProgressDialog, [](DialogProbe& d) {
         EXPECT_EQ(d.title(), "Import");
         EXPECT_EQ(d.text(ids::kProgressText), "Die Datei wird gelesen ...");
         d.press(ids::kCancel);
     });
     importFile(kCsvFixtures + "tabs.tsv");
-    user.on(ids::kProgressDialog, [](DialogProbe& d) { d.finishWork(); });
+    user.on(ids::kPrintProgressDialog, [](DialogProbe&) {});
     user.on(ids::kImportPreviewDialog, [](DialogProbe& d) { d.press(ids::kOk); });
-    user.on(ids::kProgressDialog, [](DialogProbe& d) {
+    user.on(ids::kPrintProgressDialog, [](DialogProbe& d) {
         EXPECT_EQ(d.text(ids::kProgressText),
                   "Die Filme werden \x81"
                   "bernommen ...");
@@ -176,9 +176,9 @@ TEST_F(Exchange, CancellingAddsNothing) {
     EXPECT_EQ(main->modifiedFlag(), 0);
 
     // Let through, the same import adds its films.
-    user.on(ids::kProgressDialog, [](DialogProbe& d) { d.finishWork(); });
+    user.on(ids::kPrintProgressDialog, [](DialogProbe&) {});
     user.on(ids::kImportPreviewDialog, [](DialogProbe& d) { d.press(ids::kOk); });
-    user.on(ids::kProgressDialog, [](DialogProbe& d) { d.finishWork(); });
+    user.on(ids::kPrintProgressDialog, [](DialogProbe&) {});
     user.on(ids::kImportReportDialog, [](DialogProbe& d) { d.press(ids::kOk); });
     importFile(kCsvFixtures + "tabs.tsv");
     EXPECT_EQ(titles(), (Lines{"Alien", "Aliens"}));

@@ -549,6 +549,38 @@ TEST_F(FilmPrinting, PrintsTheSelectedFilmsOnTheDocumentsPrinter) {
     EXPECT_EQ(printedTitles(), (Lines{"Alien", "Brazil", "Casablanca"}));
 }
 
+// "~Vorschau" shows the selected films, or all of them when none is selected; "~Drucken" in
+// the preview prints what it showed, "~Schließen" returns to the list.
+TEST_F(FilmPrinting, ThePreviewShowsAndPrintsTheSelectedOrAllFilms) {
+    startWithQueues(true);
+    preselect("Filme drucken", "a");
+    user.on(ids::kPrintFilmsDialog, [](DialogProbe& d) {
+        d.press(ids::kPreviewButton);
+        EXPECT_TRUE(d.isDismissed());
+    });
+    user.on(ids::kPrintPreviewDialog, [](DialogProbe& p) {
+        EXPECT_EQ(p.text(ids::kPreviewPageText), "Seite 1 von 1");
+        p.press(ids::kPrintButton);
+    });
+    frame->chooseMenu(ids::kCmdPrintFilm);
+    ASSERT_EQ(spooler->jobs.size(), 1u);
+    EXPECT_EQ(printedTitles(), (Lines{"Alien", "Brazil", "Casablanca"}));
+
+    preselect("Filme drucken", "a");
+    user.on(ids::kPrintFilmsDialog, [](DialogProbe& d) {
+        d.select(ids::kFilmList, 1);
+        d.press(ids::kPreviewButton);
+        EXPECT_FALSE(d.isDismissed());
+        d.press(ids::kPreviewButton);
+        EXPECT_TRUE(d.isDismissed());
+    });
+    user.on(ids::kPrintPreviewDialog, [](DialogProbe& p) { p.press(ids::kPreviewClose); });
+    user.on(ids::kPrintPreviewDialog, [](DialogProbe& p) { p.press(ids::kPrintButton); });
+    frame->chooseMenu(ids::kCmdPrintFilm);
+    ASSERT_EQ(spooler->jobs.size(), 2u);
+    EXPECT_EQ(printedTitles(), (Lines{"Brazil"}));
+}
+
 TEST_F(FilmPrinting, WithoutAPrinterDialog55IsShownAndNothingPrinted) {
     startWithQueues(false);
     preselect("Filme drucken", "a");

@@ -255,6 +255,11 @@ TEST_F(Assistants, PopupMenuShowsCopiesAndPrintsTheSelectedFilm) {
                      [](window::PopupProbe& p) { p.choose(ids::kPopupPrintFilm); });
         user.on(ids::kPrinterFailedDialog, [](DialogProbe& m) { m.press(ids::kOk); });
         page.rightClick(kFilms);
+        // Without a printer there is no preview either.
+        user.onPopup(ids::kFilmPopupMenu,
+                     [](window::PopupProbe& p) { p.choose(ids::kPopupPreviewFilm); });
+        user.on(ids::kPrinterFailedDialog, [](DialogProbe& m) { m.press(ids::kOk); });
+        page.rightClick(kFilms);
         user.on(ids::kFilmDisplayDialog, [](DialogProbe& f) { f.press(ids::kOk); });
         page.doubleClick(kFilms, 0);
         d.press(ids::kEnd);

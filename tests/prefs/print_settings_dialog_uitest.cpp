@@ -4,6 +4,7 @@
 
 #include "db/codepage850.hpp"
 #include "resources/ids.hpp"
+#include "window/dialog.hpp"
 #include "window/scripted_user.hpp"
 
 namespace spulora {
@@ -127,6 +128,27 @@ TEST(PrintSettingsDialog, TitlesTakeFortyCharacters) {
     EXPECT_EQ(settings.longListSubtitle, std::string(40, 'x'));
     EXPECT_EQ(settings.occupancyTitle, std::string(40, 'x'));
     user.expectAllShown();
+}
+
+// Only the occupancy list prints the cassettes' used and free minutes; on by default.
+TEST(PrintSettingsDialog, TheOccupancyPageSwitchesTheCassettesFigures) {
+    for (bool on : {true, false}) {
+        PrintSettings settings;
+        settings.occupancySpace = on ? 1 : 0;
+        window::ScriptedUser user;
+        user.on(ids::kPrintSettingsDialog, [&](DialogProbe& d) {
+            EXPECT_FALSE(d.page(kNotebook, 1).dialog().hasControl(ids::kPrintListSpace));
+            DialogProbe occupancy = d.page(kNotebook, 3);
+            EXPECT_EQ(occupancy.isChecked(ids::kPrintListSpace), on);
+            occupancy.click(ids::kPrintListSpace);
+            d.press(ids::kOk);
+        });
+        ASSERT_TRUE(editPrintSettings(settings, 4, nullptr));
+        PrintSettings expected;
+        expected.occupancySpace = on ? 0 : 1;
+        EXPECT_EQ(settings, expected);
+        user.expectAllShown();
+    }
 }
 
 TEST(PrintSettingsDialog, CancelAfterEditingSeveralPagesChangesNothing) {

@@ -4,9 +4,12 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "print/film_sheet.hpp"
+#include "print/print_job.hpp"
 #include "print/printer_device.hpp"
 #include "resources/ids.hpp"
 #include "support/run_command.hpp"
@@ -243,6 +246,133 @@ TEST_F(QtPrintSpoolerTest, JobPropertiesChooseTheSheetAndDamagedOnesFallBackToA4
     ASSERT_TRUE(device.editJobProperties(pdf));
     ASSERT_TRUE(device.prepare());
     EXPECT_EQ(device.pageSize().width, 2100 - 400);
+}
+
+// The measuring canvas that page counts and previews lay out on measures as the job does.
+TEST_F(QtPrintSpoolerTest, TheMeasuringCanvasMeasuresAsTheJob) {
+    ASSERT_TRUE(openJob());
+    PrinterDevice measuring = device;
+    ASSERT_TRUE(measuring.beginJob(measuring.measuringCanvas()));
+    FontAttributes bold;
+    bold.faceName = "Helvetica";
+    bold.selection = FontAttributes::kBold;
+    FontAttributes courier;
+    courier.faceName = "Courier";
+    struct Case {
+        FontAttributes font;
+        int size;
+        double scale;
+    };
+    for (const Case& c : {Case{FontAttributes{}, 140, 1.0}, Case{bold, 140, 0.8},
+                          Case{courier, 100, 2.0}, Case{FontAttributes{}, 140, 1.4}}) {
+        for (PrinterDevice* d : {&device, &measuring}) {
+            d->setFont(c.font, c.size);
+            d->setFontScale(c.scale);
+        }
+        for (const char* text : {"Metropolis", "Gustav Fr\x94hlich", "128 min.", "1403"}) {
+            EXPECT_EQ(measuring.textWidth(text), device.textWidth(text))
+                << c.font.faceName << " " << c.scale << " " << text;
+        }
+    }
+    EXPECT_TRUE(device.close());
+    measuring.close();
+    EXPECT_EQ(dir.listing(), "out.pdf\n");
+}
+
+// A preview picture has each text where the PDF has it: the centred heading and a
+// right-aligned text, found as dark pixels of a picture at one pixel per tenth of a millimetre.
+TEST_F(QtPrintSpoolerTest, PreviewPicturesShowTheTextsWherePaperHasThem) {
+    ASSERT_GT(device.selectDefaultQueue(), 0);
+    ASSERT_TRUE(device.prepare());
+    const PrintDrawing drawing = [](PrinterDevice& d) {
+        for (auto setter : {&PrinterDevice::setLeftMargin, &PrinterDevice::setRightMargin,
+                            &PrinterDevice::setTopMargin, &PrinterDevice::setBottomMargin}) {
+            (d.*setter)(200);
+        }
+        d.startDocument();
+        d.setFontScale(2.0);
+        d.printLineCentered("Belegungsliste");
+        d.setFontScale(1.0);
+        d.printLine("");
+        const int y = d.printLine("Metropolis");
+        d.printAt(PrinterDevice::kRightAligned, y, "153 min.");
+        d.endDocument();
+    };
+    ASSERT_EQ(runPrintJob(device, drawing), PrintOutcome::printed) << spooler->lastError();
+    const RecordedPages preview = recordPages(device, drawing);
+    ASSERT_EQ(preview.pages.pageCount(), 1);
+    std::unique_ptr<PictureCanvas> canvas = device.pictureCanvas(1.0);
+    ASSERT_TRUE(canvas);
+    preview.pages.drawPage(0, *canvas);
+    const window::Bitmap picture = canvas->picture();
+    ASSERT_EQ(picture.width, 2100);
+    ASSERT_EQ(picture.height, 2970);
+
+    const std::vector<Word> words = wordsOf(*fileName);
+    for (const char* text : {"Belegungsliste", "Metropolis", "min."}) {
+        SCOPED_TRACE(text);
+        const Word* word = findWord(words, text);
+        ASSERT_TRUE(word);
+        // The dark pixels inside the word's box, widened by 0.5 mm (less than a blank).
+        const auto toPixels = [](double points) { return points / kPointsPerTenth; };
+        const int top = static_cast<int>(toPixels(word->yMin)) - 5;
+        const int bottom = static_cast<int>(toPixels(word->yMax)) + 5;
+        const int left = static_cast<int>(toPixels(word->xMin)) - 5;
+        const int right = static_cast<int>(toPixels(word->xMax)) + 5;
+        int inkLeft = picture.width;
+        int inkRight = -1;
+        for (int y = std::max(0, top); y < std::min(bottom, picture.height); ++y) {
+            for (int x = std::max(0, left); x < std::min(right, picture.width); ++x) {
+                if ((picture.at(x, y) & 0xff) < 128) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+            }
+        }
+        // Ink lies within a glyph's side bearing of the box the PDF gives: under 1 mm.
+        EXPECT_NEAR(inkLeft, toPixels(word->xMin), 10);
+        EXPECT_NEAR(inkRight, toPixels(word->xMax), 10);
+    }
+}
+
+// A stopped job on the PDF queue leaves no file behind: a new one is never made, an older one
+// stays as it was, and the temporary file of the job is gone.
+TEST_F(QtPrintSpoolerTest, AStoppedPdfJobLeavesNoFileAndKeepsAnOlderOne) {
+    const std::string temporary = dir.file("tmp");
+    std::filesystem::create_directory(temporary);
+    const std::string previousTemp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    std::ofstream(*fileName) << "older";
+
+    struct StopAtPage2 : JobMonitor {
+        void started(std::function<int()>) override {}
+        bool pageFinished(int pages) override { return pages < 2; }
+        void ended() override {}
+    } stop;
+    const PrintDrawing threePages = [](PrinterDevice& d) {
+        d.startDocument();
+        for (int i = 0; i < 150; ++i) d.printLine("Zeile");
+        d.endDocument();
+    };
+    ASSERT_GT(device.selectDefaultQueue(), 0);
+    ASSERT_TRUE(device.prepare());
+    EXPECT_EQ(runPrintJob(device, threePages, &stop), PrintOutcome::cancelled);
+    fileName = dir.file("new.pdf");
+    EXPECT_EQ(runPrintJob(device, threePages, &stop), PrintOutcome::cancelled);
+    EXPECT_EQ(dir.listing(), "out.pdf\ntmp\n");
+    std::ifstream older(dir.file("out.pdf"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "older");
+    EXPECT_EQ(testsupport::runCommand("ls -A '" + temporary + "'"), "");
+
+    // Printed to the end, the file is written whole.
+    EXPECT_EQ(runPrintJob(device, threePages), PrintOutcome::printed);
+    EXPECT_EQ(pagesAndSize(*fileName), "3 595 x 842");
+    EXPECT_EQ(testsupport::runCommand("ls -A '" + temporary + "'"), "");
+    if (previousTemp.empty()) {
+        ::unsetenv("TMPDIR");
+    } else {
+        ::setenv("TMPDIR", previousTemp.c_str(), 1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,25 @@ TEST_F(TableCommandsTest, PrintEntryPrintsTheTableAsShownOnTheDocumentsPrinter) 
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"Film 10", "Film 9", "Film 8", "Film 7", "Film 6",
                                                 "Film 5", "Film 4", "Film 3", "Film 2", "Film 1"}));
+}
+
+// "~Vorschau" in the film menu shows the sheet of the film under the click; "~Drucken" there
+// prints it.
+TEST_F(TableCommandsTest, FilmPreviewShowsTheSheetAndPrintsIt) {
+    TableWindow& table = openTable();
+    user.onPopup(ids::kTablePopupOnNumber, [](PopupProbe& p) { p.choose(ids::kTablePreviewFilm); });
+    user.on(ids::kPrintPreviewDialog, [](DialogProbe& p) {
+        EXPECT_EQ(p.text(ids::kPreviewPageText), "Seite 1 von 1");
+        p.press(ids::kPrintButton);
+    });
+    // The running number of the top row: "Film 1" in title order.
+    ChildWindowProbe(table).click(
+        MouseButton::right,
+        {2, table.clientSize().height - TableWindow::kRowPitch + TableWindow::kLineUnit});
+    ASSERT_EQ(spooler->jobs.size(), 1u);
+    std::vector<std::string> texts;
+    for (const PrintOp& op : spooler->lastJob().texts()) texts.push_back(op.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Film 1"), texts.end());
 }
 
 }  // namespace

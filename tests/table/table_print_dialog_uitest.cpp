@@ -95,27 +95,38 @@ TEST(TablePrintDialog, OpensOnAllPagesOfTheChosenPrinterAndCancelPrintsNothing) 
     table.user.expectAllShown();
 }
 
+// Printed with "~Ok", or from the preview of the same choice, which shows the pages of both
+// copies.
 TEST(TablePrintDialog, PrintsTheChosenPagesInEveryCopy) {
-    TablePrintFixture table;
-    table.user.on(ids::kTablePrintDialog, [](DialogProbe& d) {
-        d.click(ids::kTablePrintPages);
-        d.type(ids::kTablePrintFirstPage, "2");
-        d.type(ids::kTablePrintLastPage, "3");
-        d.type(ids::kTablePrintCopies, "2");
-        d.press(ids::kOk);
-    });
-    table.print();
-    ASSERT_EQ(table.spooler->jobs.size(), 1u);
-    std::vector<std::string> copy;
-    for (int i = 59; i <= 116; ++i) copy.push_back(std::to_string(i));
-    copy.push_back("|");
-    for (int i = 117; i <= 174; ++i) copy.push_back(std::to_string(i));
-    copy.push_back("]");
-    std::vector<std::string> expected = copy;
-    expected.insert(expected.end(), copy.begin(), copy.end());
-    EXPECT_EQ(table.printedRows(), expected);
-    EXPECT_TRUE(table.spooler->lastJob().finished);
-    table.user.expectAllShown();
+    for (const bool fromPreview : {false, true}) {
+        SCOPED_TRACE(fromPreview);
+        TablePrintFixture table;
+        table.user.on(ids::kTablePrintDialog, [&](DialogProbe& d) {
+            d.click(ids::kTablePrintPages);
+            d.type(ids::kTablePrintFirstPage, "2");
+            d.type(ids::kTablePrintLastPage, "3");
+            d.type(ids::kTablePrintCopies, "2");
+            d.press(fromPreview ? ids::kPreviewButton : ids::kOk);
+        });
+        if (fromPreview) {
+            table.user.on(ids::kPrintPreviewDialog, [](DialogProbe& p) {
+                EXPECT_EQ(p.text(ids::kPreviewPageText), "Seite 1 von 4");
+                p.press(ids::kPrintButton);
+            });
+        }
+        table.print();
+        ASSERT_EQ(table.spooler->jobs.size(), 1u);
+        std::vector<std::string> copy;
+        for (int i = 59; i <= 116; ++i) copy.push_back(std::to_string(i));
+        copy.push_back("|");
+        for (int i = 117; i <= 174; ++i) copy.push_back(std::to_string(i));
+        copy.push_back("]");
+        std::vector<std::string> expected = copy;
+        expected.insert(expected.end(), copy.begin(), copy.end());
+        EXPECT_EQ(table.printedRows(), expected);
+        EXPECT_TRUE(table.spooler->lastJob().finished);
+        table.user.expectAllShown();
+    }
 }
 
 TEST(TablePrintDialog, AllPagesWinOverChangedPageSpinButtons) {

@@ -134,8 +134,8 @@ TEST(HelpFile, TheShippedFileHoldsThePanelsTheProgramAsksFor) {
     for (int id : {6023, 6024, 6025, 6026, 6027, 6030, 6033, 6039, 6043, 6051}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
-    // The printing dialogs and the pages of the print settings notebook.
-    for (int id : {6050, 6056, 6057, 6603, 7000}) {
+    // The printing dialogs, the print preview and the pages of the print settings notebook.
+    for (int id : {6050, 6056, 6057, 6603, 7000, 7010}) {
         EXPECT_NE(file.find(id), nullptr) << "panel " << id;
     }
     // The table window, its dialogs and its popup entries.

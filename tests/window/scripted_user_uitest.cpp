@@ -111,6 +111,56 @@ TEST(ScriptedUser, ReportsWhatDidNotGoAsScripted) {
     EXPECT_EQ(failures.messages().size(), 8u);
 }
 
+// A dialog open while the program works: its scripts run at each processEvents, the on()
+// ones first, then the onEvery() one; the dialog stays open until the program closes it.
+TEST(ScriptedUser, AnswersADialogOpenWhileTheProgramWorksAtEachOfItsEvents) {
+    ScriptedUser user;
+    const DialogTemplate working{
+        20,
+        "Arbeit",
+        {tpl::staticText(100, "", plain, 20), tpl::progressBar(101), tpl::picture(102, 10, 4)},
+        {tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton)}};
+    std::vector<std::string> seen;
+    user.on(20, [&](DialogProbe& p) { seen.push_back("first " + p.text(100)); });
+    user.onEvery(20, [&](DialogProbe& p) {
+        seen.push_back("every " + p.text(100));
+        if (p.dialog().progressValue(101) == 3) p.press(ids::kCancel);
+    });
+    struct Counting : Dialog {
+        using Dialog::Dialog;
+        int cancels = 0;
+        void onCommand(int id) override { cancels += id == ids::kCancel; }
+    } dialog(working);
+    dialog.open();
+    for (int step = 1; step <= 3; ++step) {
+        dialog.setText(100, std::to_string(step));
+        dialog.setProgress(101, step, 3);
+        dialog.processEvents();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"first 1", "every 2", "every 3"}));
+    EXPECT_EQ(dialog.cancels, 1);
+    EXPECT_FALSE(dialog.isDismissed());
+    // Values stay within the bar; a picture shows at its own size.
+    dialog.setProgress(101, 9, 3);
+    EXPECT_EQ(dialog.progressValue(101), 3);
+    dialog.setPicture(102, Bitmap{30, 20, std::vector<std::uint32_t>(600, 0xff000000u)});
+    EXPECT_EQ(dialog.pictureSize(102), (Size{30, 20}));
+    dialog.setPicture(102, Bitmap{});
+    EXPECT_EQ(dialog.pictureSize(102), (Size{0, 0}));
+    dialog.close();
+    EXPECT_EQ(user.shownDialogs(), std::vector<int>{20});
+    user.expectAllShown();
+
+    testsupport::ScriptFailures failures;
+    DialogTemplate unscripted = working;
+    unscripted.id = 21;
+    Dialog unexpected(unscripted);
+    unexpected.open();
+    unexpected.processEvents();
+    unexpected.close();
+    EXPECT_TRUE(failures.any("unexpected dialog 21 \"Arbeit\""));
+}
+
 TEST(ScriptedUser, AnswersFileDialogsByTheirIds) {
     ScriptedUser user;
     FileDialogRequest open{ids::kOpenFileDialog, FileDialogRequest::Kind::open,
