@@ -17,10 +17,15 @@ const window::DialogTemplate& dialogTemplate(int id);
 window::DialogTemplate messageTemplate(int id, std::string line1, std::string line2,
                                        std::vector<window::LayoutItem> buttons);
 
+// Which plain lists of a film a form edits: the entry form all three, the criteria forms the
+// categories alone (files and pictures are no criteria).
+enum class PlainLists { all, categories };
+
 // The film entry form (template 14) under another id, title and buttons, with number fields
 // of `numberLimit` characters: the criteria forms are built on it.
 window::DialogTemplate filmEntryFormTemplate(int id, std::string title, int numberLimit,
-                                             std::vector<window::LayoutItem> buttons);
+                                             std::vector<window::LayoutItem> buttons,
+                                             PlainLists lists = PlainLists::categories);
 
 // The tables.
 const std::vector<window::DialogTemplate>& messageDialogTemplates();

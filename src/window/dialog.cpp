@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "window/dialog_impl.hpp"
+#include "window/image_file.hpp"
 #include "window/help.hpp"
 #include "window/modal_runner.hpp"
 #include "window/qt_support.hpp"
@@ -278,6 +279,21 @@ private:
                 widget = label;
                 break;
             }
+            case ControlKind::picture: {
+                auto* label = new QLabel(parent);
+                label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+                label->setAlignment(Qt::AlignCenter);
+                QFontMetrics metrics = parent->fontMetrics();
+                QSize area(metrics.averageCharWidth() * spec.widthChars,
+                           metrics.lineSpacing() * spec.lines);
+                int frame = 2 * label->frameWidth();
+                label->setFixedSize(area + QSize(frame, frame));
+                widget = label;
+                registerControl(spec, widget);
+                if (spec.id > 0) impl_.controls[spec.id].pictureArea = area;
+                pendingBuddy_ = nullptr;
+                return widget;
+            }
             case ControlKind::spinButton: {
                 auto* spin = new QSpinBox(parent);
                 spin->setRange(1, 1);
@@ -401,6 +417,8 @@ const char* kindName(ControlKind kind) {
             return "icon";
         case ControlKind::spinButton:
             return "spin button";
+        case ControlKind::picture:
+            return "picture";
     }
     return "control";
 }
@@ -607,6 +625,7 @@ void Dialog::setText(int id, std::string_view text) {
         case ControlKind::notebook:
         case ControlKind::icon:
         case ControlKind::spinButton:
+        case ControlKind::picture:
             impl_->fault(id, "has no text");
     }
 }
@@ -636,6 +655,7 @@ std::string Dialog::getText(int id) const {
             return std::to_string(static_cast<QSpinBox*>(e.widget.data())->value());
         case ControlKind::notebook:
         case ControlKind::icon:
+        case ControlKind::picture:
             break;
     }
     impl_->fault(id, "has no text");
@@ -718,6 +738,23 @@ int Dialog::spinLowest(int id) const {
 
 int Dialog::spinHighest(int id) const {
     return spinOf(*impl_, id)->maximum();
+}
+
+bool Dialog::setPicture(int id, const std::string& nativePath) {
+    const ControlEntry& e = impl_->entryOf(id, {ControlKind::picture});
+    auto* label = static_cast<QLabel*>(e.widget.data());
+    label->clear();
+    if (nativePath.empty()) return false;
+    std::optional<QImage> image = readImageToFit(nativePath, e.pictureArea);
+    if (!image) return false;
+    label->setPixmap(QPixmap::fromImage(*image));
+    return true;
+}
+
+Size Dialog::pictureSize(int id) const {
+    const ControlEntry& e = impl_->entryOf(id, {ControlKind::picture});
+    QPixmap pixmap = static_cast<QLabel*>(e.widget.data())->pixmap();
+    return {pixmap.width(), pixmap.height()};
 }
 
 ListBox Dialog::list(int id) {

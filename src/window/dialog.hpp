@@ -129,6 +129,12 @@ public:
     int spinValue(int id) const;
     int spinLowest(int id) const;
     int spinHighest(int id) const;
+    // Pictures: shows the image file at `nativePath` scaled down to fit the control, its
+    // aspect kept, decoded at that size (a large photo is never decoded whole). False, showing
+    // nothing, when the path names no regular file that reads as an image; an empty path just
+    // clears the control.
+    bool setPicture(int id, const std::string& nativePath);
+    Size pictureSize(int id) const;  // of the picture shown; 0 x 0 for none
     ListBox list(int id);
     Notebook notebook(int id);
 

@@ -101,6 +101,13 @@ LayoutItem spinButton(int id, int widthChars) {
     return control(std::move(s));
 }
 
+LayoutItem picture(int id, int widthChars, int lines) {
+    auto s = spec(ControlKind::picture, id);
+    s.widthChars = widthChars;
+    s.lines = lines;
+    return control(std::move(s));
+}
+
 LayoutItem row(std::vector<LayoutItem> items) {
     return container(LayoutItem::Kind::row, std::move(items));
 }

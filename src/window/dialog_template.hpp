@@ -24,6 +24,7 @@ enum class ControlKind {
     notebook,  // pages with tabs, each page a template-built panel
     icon,
     spinButton,  // a whole number within limits, typed or stepped with its arrows
+    picture,     // a framed area that shows an image file scaled to fit (Dialog::setPicture)
 };
 
 enum ControlStyle : unsigned {
@@ -89,6 +90,8 @@ LayoutItem icon(int id, Image image);
 LayoutItem notebook(int id, int widthChars = 0, int lines = 0);
 // Limits 1 .. 1 until the program sets them (Dialog::setSpinLimits).
 LayoutItem spinButton(int id, int widthChars = 0);
+// An area `widthChars` average characters wide and `lines` text lines high.
+LayoutItem picture(int id, int widthChars, int lines);
 
 LayoutItem row(std::vector<LayoutItem> items);
 LayoutItem column(std::vector<LayoutItem> items);

@@ -1,11 +1,13 @@
 #include "window/modal_runner.hpp"
 
 #include <QCursor>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
+#include <QUrl>
 
 #include "window/application.hpp"
 #include "window/dialog_impl.hpp"
@@ -90,6 +92,13 @@ public:
     void showHelp(const HelpRequest& request) override {
         if (!Application::exists()) return;
         if (HelpViewer* viewer = Application::instance().helpViewer()) viewer->show(request);
+    }
+
+    // A file URL: the desktop chooses the program by the file's type, and the name is never
+    // read as a command or an option, whatever characters it holds.
+    bool openWithDesktop(const std::string& nativePath) override {
+        QString path = QFile::decodeName(QByteArray::fromStdString(nativePath));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     }
 };
 
