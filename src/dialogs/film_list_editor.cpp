@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "db/film_text_form.hpp"
+#include "db/stored_text.hpp"
 #include "db/text_helpers.hpp"
 #include "dialogs/film_form.hpp"
 #include "dialogs/message_dialog.hpp"
@@ -13,9 +13,6 @@
 namespace spulora {
 namespace {
 
-// The longest entry a list keeps: its line in a database file is a blank and the entry, at
-// most 255 bytes.
-constexpr int kEntryLimit = 254;
 
 struct ListDialogs {
     int list;
@@ -54,7 +51,9 @@ protected:
             window::ListBox offered = list(ids::kListEntryField);
             for (const String255& entry : suggestions_.entries) offered.insert(entry);
         }
-        setTextLimitFitting(*this, ids::kListEntryField, kEntryLimit, text_);
+        // The longest entry the list keeps: its line of a database file holds 255 bytes.
+        int limit = static_cast<int>(storedTextLimit(storedTextOf(list_)));
+        setTextLimitFitting(*this, ids::kListEntryField, limit, text_);
         setText(ids::kListEntryField, text_);
         fillPlainList(*this, ids::kCastList, film_, list_);
         setFocus(ids::kListEntryField);
@@ -176,15 +175,9 @@ bool editFilmListEntry(ListField list, FilmRecord& film, int index,
     return true;
 }
 
-// Until the program has one rule for every stored text: a list entry that is a tag of the
-// film form would end the list when the film is pasted.
 std::string listEntryRefusal(ListField list, std::string_view text) {
-    if (filmTagOf(text) == FilmTag::None) return {};
-    const char* field = list == ListField::Categories ? "Kategorie"
-                        : list == ListField::Files    ? "Datei"
-                                                      : "Bild";
-    return "Fehler: Der Text \"" + std::string(text) + "\" ist im Feld \"" + field +
-           "\" nicht erlaubt.";
+    TextCheck check = checkStoredText(storedTextOf(list), text);
+    return refusalMessage(check, storedTextLabel(check.kind));
 }
 
 }  // namespace spulora

@@ -7,6 +7,7 @@
 
 #include "db/clipboard_form.hpp"
 #include "db/database_file.hpp"
+#include "db/stored_text.hpp"
 #include "dialogs/film_entry_dialog.hpp"
 #include "resources/ids.hpp"
 #include "support/temp_dir.hpp"
@@ -184,7 +185,7 @@ TEST(FilmListEditor, DoubleClickEditsALineAndAClearedTextDeletesIt) {
 // The category entry offers the category suggestions; a chosen one is taken as it is.
 TEST(FilmListEditor, TheCategoryEntryOffersTheCategorySuggestions) {
     DefaultsLists suggestions;
-    suggestions.categories.entries = {"Western", "*Favorit*", "Krimi"};
+    suggestions.categories.entries = {"Western", "Film noir", "Krimi"};
     suggestions.countries.entries = {"USA"};
     FilmRecord film = titled("Rio Bravo");
     ScriptedUser user;
@@ -198,7 +199,7 @@ TEST(FilmListEditor, TheCategoryEntryOffersTheCategorySuggestions) {
         d.press(ids::kEnd);
     });
     user.on(ids::kCategoryEntryDialog, [](DialogProbe& d) {
-        EXPECT_EQ(d.items(kEntryField), (Lines{"Western", "*Favorit*", "Krimi"}));
+        EXPECT_EQ(d.items(kEntryField), (Lines{"Western", "Film noir", "Krimi"}));
         EXPECT_EQ(d.text(kEntryField), "");
         d.choose(kEntryField, 0);
         d.press(ids::kOk);
@@ -208,35 +209,48 @@ TEST(FilmListEditor, TheCategoryEntryOffersTheCategorySuggestions) {
         d.press(ids::kOk);
     });
     EXPECT_TRUE(editFilmDialog(film, suggestions, nullptr));
-    EXPECT_EQ(entries(film, ListField::Categories), (Lines{"Western", "*Favorit*"}));
+    EXPECT_EQ(entries(film, ListField::Categories), (Lines{"Western", "Film noir"}));
     user.expectAllShown();
 }
 
-// What a pasted film could not give back is refused with a message naming it; the entry
-// dialog stays open for a better text.
+// What a pasted film could not give back (a tag of the film form ends the list there) is
+// refused with the message of the text rule; the entry dialog stays open for a better text.
 TEST(FilmListEditor, ATextTheFilmCannotGiveBackIsRefusedAndTheEntryStaysOpen) {
-    FilmRecord film = titled("Alien");
-    ScriptedUser user;
-    user.on(ids::kCategoryListDialog, [](DialogProbe& d) {
-        d.press(ids::kEnterButton);
-        EXPECT_EQ(d.items(kLines), Lines{"Kult"});
-        d.press(ids::kEnd);
-    });
-    user.on(ids::kCategoryEntryDialog, [](DialogProbe& d) {
-        d.type(kEntryField, " *FT* ");
-        d.press(ids::kOk);
-        EXPECT_FALSE(d.isDismissed());
-        d.type(kEntryField, "Kult");
-        d.press(ids::kOk);
-    });
-    user.on(ids::kListEntryRefusedDialog, [](DialogProbe& d) {
-        EXPECT_NE(d.text(ids::kMessageLine1).find("*FT*"), std::string::npos);
-        EXPECT_NE(d.text(ids::kMessageLine1).find("Kategorie"), std::string::npos);
-        d.press(ids::kOk);
-    });
-    editFilmList(ListField::Categories, film, DefaultsList{}, nullptr);
-    EXPECT_EQ(entries(film, ListField::Categories), Lines{"Kult"});
-    user.expectAllShown();
+    const struct {
+        const char* tag;  // typed with blanks around
+        StoredText kind;
+        const char* label;
+    } cases[] = {{"*FT*", StoredText::category, "Kategorie"},
+                 {"*END*", StoredText::file, "Datei"},
+                 {"*BI*", StoredText::picture, "Bild"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.tag);
+        FilmRecord film = titled("Alien");
+        ScriptedUser user;
+        user.on(kLists[i].listDialog, [](DialogProbe& d) {
+            d.press(ids::kEnterButton);
+            EXPECT_EQ(d.items(kLines), (Lines{"*Kult*"}));
+            d.press(ids::kEnd);
+        });
+        user.on(kLists[i].entryDialog, [&](DialogProbe& d) {
+            d.type(kEntryField, std::string(" ") + c.tag + " ");
+            d.press(ids::kOk);
+            EXPECT_FALSE(d.isDismissed());
+            d.type(kEntryField, "*Kult*");  // shaped like a tag, but none of the film form
+            d.press(ids::kOk);
+        });
+        user.on(ids::kListEntryRefusedDialog, [&](DialogProbe& d) {
+            EXPECT_EQ(d.text(ids::kMessageLine1),
+                      refusalMessage(checkStoredText(c.kind, c.tag), c.label));
+            EXPECT_NE(d.text(ids::kMessageLine1).find(std::string("\"") + c.label + "\""),
+                      std::string::npos);
+            d.press(ids::kOk);
+        });
+        editFilmList(kLists[i].list, film, DefaultsList{}, nullptr);
+        EXPECT_EQ(entries(film, kLists[i].list), (Lines{"*Kult*"}));
+        user.expectAllShown();
+    }
 }
 
 // Entered through the dialogs, the three lists come back unchanged from a database file and

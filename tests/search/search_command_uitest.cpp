@@ -9,6 +9,7 @@
 #include "db/cp850_literal.hpp"
 #include "resources/ids.hpp"
 #include "support/temp_dir.hpp"
+#include "window/dialog.hpp"
 #include "window/scripted_user.hpp"
 
 namespace spulora {
