@@ -118,21 +118,22 @@ DialogTemplate filmDisplayTemplate() {
         }
     };
     auto label = [](int id, const char* text) { return tpl::staticText(id, text); };
-    auto titled = [](LayoutItem heading, int listId, int lines = kListLines,
-                     int chars = kListChars) {
-        return tpl::column({std::move(heading), tpl::listBox(listId, lines, chars)});
-    };
     auto heading = [](int labelId, const char* text) { return tpl::staticText(labelId, text); };
-    LayoutItem lists = tpl::row({titled(heading(110, "Schauspieler:"), ids::kFilmActors),
-                                 titled(heading(112, "Mitarbeiter:"), ids::kFilmCrew)});
-    // A file opens on request only: the button beside the list's heading.
-    LayoutItem filesHeading = tpl::row({heading(129, "Dateien:"), tpl::stretch(),
-                                        tpl::pushButton(ids::kOpenFileButton, "Ö~ffnen"_cp)});
-    LayoutItem plainLists = tpl::row(
-        {titled(heading(127, "Kategorien:"), ids::kFilmCategories, kPlainListLines,
-                kPlainListChars),
-         titled(std::move(filesHeading), ids::kFilmFiles, kPlainListLines, kPlainListChars),
-         titled(heading(131, "Bilder:"), ids::kFilmPictures, kPlainListLines, kPlainListChars)});
+    auto titled = [&](int labelId, const char* text, int listId) {
+        return tpl::column({heading(labelId, text), tpl::listBox(listId, kListLines, kListChars)});
+    };
+    LayoutItem lists = tpl::row({titled(110, "Schauspieler:", ids::kFilmActors),
+                                 titled(112, "Mitarbeiter:", ids::kFilmCrew)});
+    // A file opens on request only: the button beside the list's heading. The headings
+    // share one row, so the three lists line up below it.
+    auto plainList = [](int id) { return tpl::listBox(id, kPlainListLines, kPlainListChars); };
+    LayoutItem plainLists = tpl::grid(
+        {tpl::row({heading(127, "Kategorien:"),
+                   tpl::row({heading(129, "Dateien:"), tpl::stretch(),
+                             tpl::pushButton(ids::kOpenFileButton, "Ö~ffnen"_cp)}),
+                   heading(131, "Bilder:")}),
+         tpl::row({plainList(ids::kFilmCategories), plainList(ids::kFilmFiles),
+                   plainList(ids::kFilmPictures)})});
     LayoutItem runningTime = tpl::row({tpl::staticText(ids::kFilmRunningTime, {}, rightAligned, 4),
                                        tpl::staticText(122, "min"), tpl::stretch()});
     // The picture beside the form, about as high as it: room for a cassette cover.
