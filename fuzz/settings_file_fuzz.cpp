@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ColumnFilter& filter : settings.table.filters) {
         check(isFlag(filter.caseSensitive) && isFlag(filter.include));
     }
-    for (const DefaultsList* list : {&settings.defaults.soundTypes,
-                                     &settings.defaults.pictureFormats,
-                                     &settings.defaults.countries}) {
+    for (const DefaultsList* list :
+         {&settings.defaults.soundTypes, &settings.defaults.pictureFormats,
+          &settings.defaults.countries, &settings.defaults.categories}) {
         for (const auto& entry : list->entries) check(entry.size() <= 255);
     }
 
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // texts with line ends (none: lines are split there).
     settings.lastFileName = settings.autoMode ? settings.lastFileName : String255();
     for (DefaultsList* list : {&settings.defaults.soundTypes, &settings.defaults.pictureFormats,
-                               &settings.defaults.countries}) {
+                               &settings.defaults.countries, &settings.defaults.categories}) {
         for (std::size_t i = 0; i < list->entries.size(); ++i) {
             if (isTagShaped(list->entries[i])) list->entries.resize(i);
         }
