@@ -22,7 +22,9 @@ window::DialogTemplate messageTemplate(int id, std::string line1, std::string li
 enum class PlainLists { all, categories };
 
 // The film entry form (template 14) under another id, title and buttons, with number fields
-// of `numberLimit` characters: the criteria forms are built on it.
+// of `numberLimit` characters: the criteria forms are built on it, with number criteria of at
+// most kNumberCriterionLimit characters ("1990-1999").
+inline constexpr int kNumberCriterionLimit = 9;
 window::DialogTemplate filmEntryFormTemplate(int id, std::string title, int numberLimit,
                                              std::vector<window::LayoutItem> buttons,
                                              PlainLists lists = PlainLists::categories);

@@ -8,12 +8,12 @@
 #include "dialogs/cast_list_editor.hpp"
 #include "dialogs/film_entry_dialog.hpp"
 #include "dialogs/film_form.hpp"
+#include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 
 namespace spulora {
 namespace {
 
-constexpr int kNumberCriterionLimit = 9;
 constexpr CastEditorTemplates kActorCriteriaEditor{ids::kActorCriteriaDialog,
                                                    ids::kActorCriterionDialog};
 constexpr CastEditorTemplates kCrewCriteriaEditor{ids::kCrewCriteriaDialog,
@@ -29,7 +29,7 @@ protected:
     void onInit() override {
         FilmEntryDialog::onInit();
         for (auto [id, text] : numberTexts()) {
-            setTextLimitFitting(*this, id, kNumberCriterionLimit, *text);
+            setTextLimitFitting(*this, id, resources::kNumberCriterionLimit, *text);
             setText(id, *text);
         }
     }

@@ -14,31 +14,6 @@ bool isNumberColumn(TableColumn column) {
     }
 }
 
-std::optional<SortKey> sortKeyOf(TableColumn column) {
-    switch (column) {
-        case TableColumn::CassetteNumber:
-            return SortKey::byCassetteNumber;
-        case TableColumn::Position:
-            return SortKey::byPosition;
-        case TableColumn::Title:
-            return SortKey::byTitle;
-        case TableColumn::SoundType:
-            return SortKey::bySoundType;
-        case TableColumn::PictureFormat:
-            return SortKey::byPictureFormat;
-        case TableColumn::RecordingMode:
-            return SortKey::bySpLp;
-        case TableColumn::Country:
-            return SortKey::byCountry;
-        case TableColumn::Year:
-            return SortKey::byYear;
-        case TableColumn::RunningTime:
-            return SortKey::byRunningTime;
-        default:
-            return std::nullopt;
-    }
-}
-
 ColumnFilter defaultColumnFilter(int filterNumber) {
     static const char* const kNames[kTableFilterCount] = {
         "Kassettennummer", "Reihenfolge", "Filmtitel", "Produzent", "Regie",   "Tonart",
@@ -80,10 +55,6 @@ std::int16_t numberOf(const FilmRecord& film, TableColumn column) {
     }
 }
 
-TextField textFieldOf(TableColumn column) {
-    return static_cast<TextField>(columnIndex(column) - columnIndex(TableColumn::Title));
-}
-
 }  // namespace
 
 PreparedFilter::PreparedFilter(const ColumnFilter& filter, TableColumn column)
@@ -109,15 +80,6 @@ PreparedFilters::PreparedFilters(const TableSettings& settings) {
         const ColumnFilter& f = settings.filters[i - 1];
         if (!f.text.empty()) filters_.emplace_back(f, filterColumn(i));
     }
-}
-
-bool filterPasses(const ColumnFilter& filter, TableColumn column, const FilmRecord& film) {
-    if (filter.text.empty() || column == TableColumn::RunningNumber) return true;
-    return PreparedFilter(filter, column).passes(film);
-}
-
-bool filmPassesAll(const TableSettings& settings, const FilmRecord& film) {
-    return PreparedFilters(settings).passes(film);
 }
 
 std::optional<TableColumn> columnAt(const TableSettings& settings,
