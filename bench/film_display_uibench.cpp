@@ -8,26 +8,26 @@
 #include <QImage>
 #include <QImageReader>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "dialogs/film_display_dialog.hpp"
 #include "dialogs/film_references.hpp"
 #include "resources/ids.hpp"
-#include "window/application.hpp"
 #include "window/scripted_user.hpp"
 
 namespace spulora {
 namespace {
 
 // A photo-like cover: every pixel from a fixed-seed generator over a smooth gradient, so the
-// JPEG is as hard to decode as a real photograph, and the same on every run.
-const std::string& coverFile() {
-    static const std::string path = [] {
-        auto folder = std::filesystem::temp_directory_path() /
-                      ("spulora-cover-bench-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
+// JPEG is as hard to decode as a real photograph, and the same on every run. Its folder goes
+// when the program ends.
+class CoverFile {
+public:
+    CoverFile()
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("spulora-cover-bench-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(folder_);
         QImage image(3000, 2000, QImage::Format_RGB32);
         std::uint32_t state = 4711;
         for (int y = 0; y < image.height(); ++y) {
@@ -38,11 +38,23 @@ const std::string& coverFile() {
                 line[x] = qRgb((x / 12 + noise) & 255, (y / 8 + noise) & 255, (x + y) / 20 & 255);
             }
         }
-        std::string file = (folder / "cover.jpg").string();
-        image.save(QString::fromStdString(file), "JPEG", 90);
-        return file;
-    }();
-    return path;
+        path_ = (folder_ / "cover.jpg").string();
+        image.save(QString::fromStdString(path_), "JPEG", 90);
+    }
+    ~CoverFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string path_;
+};
+
+const std::string& coverFile() {
+    static const CoverFile cover;
+    return cover.path();
 }
 
 FilmRecord filmWithCover(bool withCover) {
@@ -86,13 +98,3 @@ BENCHMARK(BM_DecodeCoverWholeThenScale)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace spulora
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    spulora::window::Application application(argc, argv, "Spulora");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(std::filesystem::path(spulora::coverFile()).parent_path());
-    return 0;
-}
