@@ -141,7 +141,7 @@ bool settingsSurvive(StoredText kind, std::string_view text) {
     auto query = std::make_shared<QueryDefinition>();
     query->setText(TextField::Title, "Alien");
     query->yearText = "1979-";
-    settings.queries.slots[2] = query;
+    settings.queries[2] = query;
     switch (kind) {
         case StoredText::defaultValue:
             settings.defaults.pictureFormats.entries = {"4:3", String255(text), "16:9"};
@@ -166,9 +166,9 @@ bool settingsSurvive(StoredText kind, std::string_view text) {
         case StoredText::defaultValue:
             return reread.defaults.pictureFormats.entries.at(1) == text;
         case StoredText::queryName:
-            return reread.queries.slots[2] && reread.queries.slots[2]->name == text;
+            return reread.queries[2] && reread.queries[2]->name == text;
         case StoredText::numberCriterion:
-            return reread.queries.slots[2] && reread.queries.slots[2]->cassetteNumberText == text;
+            return reread.queries[2] && reread.queries[2]->cassetteNumberText == text;
         default:
             return reread.print.longListSubtitle == text && reread.table.filters[2].text == text;
     }
