@@ -70,9 +70,8 @@ void showFilm(benchmark::State& state, bool withCover) {
     window::ScriptedUser user;
     user.onEvery(ids::kFilmDisplayDialog, [](window::DialogProbe& d) { d.press(ids::kOk); });
     for (auto _ : state) showFilmDialog(film, nullptr);
-    state.counters["bytes"] = withCover
-                                  ? static_cast<double>(std::filesystem::file_size(coverFile()))
-                                  : 0.0;
+    state.counters["bytes"] =
+        withCover ? static_cast<double>(std::filesystem::file_size(coverFile())) : 0.0;
 }
 
 void BM_ShowFilm_WithCover3000x2000(benchmark::State& state) {

@@ -57,8 +57,7 @@ private:
         if (line < 0 || static_cast<std::size_t>(line) >= film_.listSize(ListField::Pictures))
             return setPicture(ids::kFilmCover, "");
         auto i = static_cast<std::size_t>(line);
-        return setPicture(ids::kFilmCover,
-                          referencePath(film_.listEntry(ListField::Pictures, i)));
+        return setPicture(ids::kFilmCover, referencePath(film_.listEntry(ListField::Pictures, i)));
     }
 
     std::string selectedFilePath() {

@@ -1,11 +1,11 @@
 #include "dialogs/film_entry_dialog.hpp"
 
-#include "dialogs/message_dialog.hpp"
 #include "db/text_helpers.hpp"
 #include "dialogs/cast_entry_dialogs.hpp"
 #include "dialogs/cast_list_editor.hpp"
 #include "dialogs/film_form.hpp"
 #include "dialogs/film_list_editor.hpp"
+#include "dialogs/message_dialog.hpp"
 #include "resources/dialog_templates.hpp"
 
 namespace spulora {

@@ -13,7 +13,6 @@
 namespace spulora {
 namespace {
 
-
 struct ListDialogs {
     int list;
     int entry;
@@ -65,7 +64,8 @@ protected:
             return;
         }
         String255 text(trimBlanks(getText(ids::kListEntryField)));
-        if (std::string refusal = listEntryRefusal(list_, text); !text.empty() && !refusal.empty()) {
+        if (std::string refusal = listEntryRefusal(list_, text);
+            !text.empty() && !refusal.empty()) {
             TextDialog(ids::kListEntryRefusedDialog, this, refusal).run();
             setFocus(ids::kListEntryField);
             return;
@@ -161,8 +161,8 @@ void editFilmList(ListField list, FilmRecord& film, const DefaultsList& suggesti
     FilmListDialog(list, film, suggestions, owner).run();
 }
 
-bool editFilmListEntry(ListField list, FilmRecord& film, int index,
-                       const DefaultsList& suggestions, window::Window* owner) {
+bool editFilmListEntry(ListField list, FilmRecord& film, int index, const DefaultsList& suggestions,
+                       window::Window* owner) {
     if (index < 0 || static_cast<std::size_t>(index) >= film.listSize(list)) return false;
     auto i = static_cast<std::size_t>(index);
     auto text = entryDialog(list, film, film.listEntry(list, i), suggestions, owner);

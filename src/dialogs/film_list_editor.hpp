@@ -23,8 +23,8 @@ void editFilmList(ListField list, FilmRecord& film, const DefaultsList& suggesti
 // Edits entry `index` of the list (a line of a list box filled with fillPlainList) in the
 // entry dialog: on "~Ok" the entry gets the edited text at its place, or is removed when the
 // text was cleared, and the result is true. Nothing happens for -1 (no line selected).
-bool editFilmListEntry(ListField list, FilmRecord& film, int index,
-                       const DefaultsList& suggestions, window::Window* owner);
+bool editFilmListEntry(ListField list, FilmRecord& film, int index, const DefaultsList& suggestions,
+                       window::Window* owner);
 
 // The message that refuses `text` as an entry of the list, or empty when the list can keep
 // it: after saving and loading, and after copying and pasting the film, the entry must read

@@ -18,8 +18,8 @@ constexpr int kPlainListLines = 4;
 constexpr int kPlainListChars = 22;
 
 // The push button above a list box, at its left edge.
-LayoutItem listWithButton(int buttonId, const char* buttonText, int listId,
-                          int lines = kListLines, int chars = kListChars) {
+LayoutItem listWithButton(int buttonId, const char* buttonText, int listId, int lines = kListLines,
+                          int chars = kListChars) {
     return tpl::column({tpl::row({tpl::pushButton(buttonId, buttonText), tpl::stretch()}),
                         tpl::listBox(listId, lines, chars)});
 }
@@ -88,11 +88,11 @@ DialogTemplate filmEntryFormTemplate(int id, std::string title, int numberLimit,
             : tpl::row({std::move(categories), tpl::stretch()});
     LayoutItem runningTime =
         tpl::row({field(ids::kFilmRunningTime), tpl::label("min"), tpl::stretch()});
-    return DialogTemplate{id,
-                          std::move(title),
-                          {filmForm(field, label, std::move(lists), std::move(plainLists),
-                                    std::move(runningTime))},
-                          std::move(buttons)};
+    return DialogTemplate{
+        id,
+        std::move(title),
+        {filmForm(field, label, std::move(lists), std::move(plainLists), std::move(runningTime))},
+        std::move(buttons)};
 }
 
 namespace {
@@ -127,21 +127,21 @@ DialogTemplate filmDisplayTemplate() {
     // A file opens on request only: the button beside the list's heading. The headings
     // share one row, so the three lists line up below it.
     auto plainList = [](int id) { return tpl::listBox(id, kPlainListLines, kPlainListChars); };
-    LayoutItem plainLists = tpl::grid(
-        {tpl::row({heading(127, "Kategorien:"),
-                   tpl::row({heading(129, "Dateien:"), tpl::stretch(),
-                             tpl::pushButton(ids::kOpenFileButton, "Ö~ffnen"_cp)}),
-                   heading(131, "Bilder:")}),
-         tpl::row({plainList(ids::kFilmCategories), plainList(ids::kFilmFiles),
-                   plainList(ids::kFilmPictures)})});
+    LayoutItem plainLists =
+        tpl::grid({tpl::row({heading(127, "Kategorien:"),
+                             tpl::row({heading(129, "Dateien:"), tpl::stretch(),
+                                       tpl::pushButton(ids::kOpenFileButton, "Ö~ffnen"_cp)}),
+                             heading(131, "Bilder:")}),
+                   tpl::row({plainList(ids::kFilmCategories), plainList(ids::kFilmFiles),
+                             plainList(ids::kFilmPictures)})});
     LayoutItem runningTime = tpl::row({tpl::staticText(ids::kFilmRunningTime, {}, rightAligned, 4),
                                        tpl::staticText(122, "min"), tpl::stretch()});
     // The picture beside the form, about as high as it: room for a cassette cover.
     LayoutItem cover = tpl::column({tpl::picture(ids::kFilmCover, 40, 24), tpl::stretch()});
     return DialogTemplate{ids::kFilmDisplayDialog,
                           "Filmdaten Ausgabe",
-                          {tpl::row({filmForm(field, label, std::move(lists),
-                                              std::move(plainLists), std::move(runningTime)),
+                          {tpl::row({filmForm(field, label, std::move(lists), std::move(plainLists),
+                                              std::move(runningTime)),
                                      std::move(cover)})},
                           {tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton)}};
 }
@@ -172,11 +172,11 @@ DialogTemplate plainListTemplate(int id, const char* title, int chars) {
     return DialogTemplate{
         id,
         title,
-        {tpl::row({tpl::listBox(ids::kCastList, 10, chars),
-                   tpl::column({tpl::pushButton(ids::kEnterButton, "~Eingeben"),
-                                tpl::pushButton(ids::kEditButton, "E~ditieren"),
-                                tpl::pushButton(ids::kDeleteButton, "~Löschen"_cp),
-                                tpl::stretch()})})},
+        {tpl::row(
+            {tpl::listBox(ids::kCastList, 10, chars),
+             tpl::column({tpl::pushButton(ids::kEnterButton, "~Eingeben"),
+                          tpl::pushButton(ids::kEditButton, "E~ditieren"),
+                          tpl::pushButton(ids::kDeleteButton, "~Löschen"_cp), tpl::stretch()})})},
         {tpl::pushButton(ids::kEnd, "E~nde", defaultButton | cancelButton), tpl::helpButton()}};
 }
 

@@ -112,21 +112,21 @@ inline constexpr int kCrewButton = 18112;    // "Mitarbeiter": the crew list edi
 inline constexpr int kFilmCategories = 128;
 inline constexpr int kFilmFiles = 130;
 inline constexpr int kFilmPictures = 132;
-inline constexpr int kFilmCover = 134;            // 13: the chosen picture, scaled to fit
-inline constexpr int kOpenFileButton = 222;       // 13: "Ö~ffnen" the chosen file
-inline constexpr int kCategoriesButton = 18114;   // "~Kategorien"
-inline constexpr int kFilesButton = 18116;        // "~Dateien"
-inline constexpr int kPicturesButton = 18118;     // "~Bilder"
+inline constexpr int kFilmCover = 134;           // 13: the chosen picture, scaled to fit
+inline constexpr int kOpenFileButton = 222;      // 13: "Ö~ffnen" the chosen file
+inline constexpr int kCategoriesButton = 18114;  // "~Kategorien"
+inline constexpr int kFilesButton = 18116;       // "~Dateien"
+inline constexpr int kPicturesButton = 18118;    // "~Bilder"
 // The editors of the plain lists: a list editor (list 105, buttons 206, 205, 204, 201) and
 // its entry dialog (entry 101, list 105) per list.
-inline constexpr int kCategoryListDialog = 71;    // "Kategorien bearbeiten"
-inline constexpr int kCategoryEntryDialog = 72;   // "Kategorie Eingabe"
-inline constexpr int kFileListDialog = 73;        // "Dateien bearbeiten"
-inline constexpr int kFileEntryDialog = 74;       // "Datei Eingabe"
-inline constexpr int kPictureListDialog = 75;     // "Bilder bearbeiten"
-inline constexpr int kPictureEntryDialog = 76;    // "Bild Eingabe"
-inline constexpr int kListEntryField = 101;       // 72, 74, 76
-inline constexpr int kFileNotOpenedDialog = 77;   // 13: the desktop did not open the file
+inline constexpr int kCategoryListDialog = 71;      // "Kategorien bearbeiten"
+inline constexpr int kCategoryEntryDialog = 72;     // "Kategorie Eingabe"
+inline constexpr int kFileListDialog = 73;          // "Dateien bearbeiten"
+inline constexpr int kFileEntryDialog = 74;         // "Datei Eingabe"
+inline constexpr int kPictureListDialog = 75;       // "Bilder bearbeiten"
+inline constexpr int kPictureEntryDialog = 76;      // "Bild Eingabe"
+inline constexpr int kListEntryField = 101;         // 72, 74, 76
+inline constexpr int kFileNotOpenedDialog = 77;     // 13: the desktop did not open the file
 inline constexpr int kListEntryRefusedDialog = 78;  // 72, 74, 76: the reason in line 1
 // Dialogs 7, 8, 10 and 12.
 inline constexpr int kCastFirstField = 102;   // 7: "Name:"; 8: "Beruf:"

@@ -17,8 +17,8 @@
 #include <stdexcept>
 
 #include "window/dialog_impl.hpp"
-#include "window/image_file.hpp"
 #include "window/help.hpp"
+#include "window/image_file.hpp"
 #include "window/modal_runner.hpp"
 #include "window/qt_support.hpp"
 #include "window/standard_ids.hpp"

@@ -280,7 +280,7 @@ TEST(FilmRecord, PlainListEntriesAreReplacedAndRemovedInPlace) {
     f.setListEntry(ListField::Files, 0, "NEU.TXT");
     f.setListEntry(ListField::Categories, 2, f.listEntry(ListField::Categories, 0));  // own text
     f.removeListEntry(ListField::Categories, 1);
-    f.removeListEntry(ListField::Pictures, 7);     // beyond the list: nothing
+    f.removeListEntry(ListField::Pictures, 7);    // beyond the list: nothing
     f.setListEntry(ListField::Pictures, 2, "X");  // beyond the list: nothing
     f.setListEntry(ListField::Pictures, 1, std::string(300, 'b'));
     EXPECT_EQ(entries(f, ListField::Categories),

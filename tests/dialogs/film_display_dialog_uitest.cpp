@@ -84,7 +84,9 @@ protected:
     ScriptedUser user;
 };
 
-window::Size pictureShown(DialogProbe& d) { return d.dialog().pictureSize(ids::kFilmCover); }
+window::Size pictureShown(DialogProbe& d) {
+    return d.dialog().pictureSize(ids::kFilmCover);
+}
 
 TEST_F(FilmDisplay, ShowsTheListsAndTheFirstReadablePictureScaledToFit) {
     film.addCategory("Western");
@@ -94,7 +96,8 @@ TEST_F(FilmDisplay, ShowsTheListsAndTheFirstReadablePictureScaledToFit) {
         film.addPicture(p);
     film.addPicture(kPictures + "/still.jpg");  // absolute
     user.on(ids::kFilmDisplayDialog, [](DialogProbe& d) {
-        EXPECT_EQ(d.items(ids::kFilmCategories), (std::vector<std::string>{"Western", "*Favorit*"}));
+        EXPECT_EQ(d.items(ids::kFilmCategories),
+                  (std::vector<std::string>{"Western", "*Favorit*"}));
         EXPECT_EQ(d.items(ids::kFilmFiles), std::vector<std::string>{"rio bravo.txt"});
         EXPECT_EQ(d.items(ids::kFilmPictures).size(), 6u);
         // The first two name no image: the cover is the third, at its own size.

@@ -257,9 +257,9 @@ TEST(FilmListEditor, ATextTheFilmCannotGiveBackIsRefusedAndTheEntryStaysOpen) {
 // from the clipboard form, and a film without them is written as before.
 TEST(FilmListEditor, EnteredListsSurviveTheFileAndTheClipboard) {
     const Lines typed[] = {
-        {"Western", "*Favorit*", "Sp\x84twestern"},              // Spätwestern
+        {"Western", "*Favorit*", "Sp\x84twestern"},             // Spätwestern
         {"/home/anna/Filme/rio bravo.txt", "notizen/rio.txt"},  // files
-        {"cover.jpg", "*bilder*/szene 1.png"},                   // pictures
+        {"cover.jpg", "*bilder*/szene 1.png"},                  // pictures
     };
     FilmRecord film = titled("Rio Bravo");
     ScriptedUser user;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "db/database_file.hpp"
 #include "db/cp850_literal.hpp"
+#include "db/database_file.hpp"
 #include "resources/ids.hpp"
 #include "support/temp_dir.hpp"
 #include "window/dialog.hpp"

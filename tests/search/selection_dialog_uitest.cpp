@@ -31,11 +31,11 @@ TEST(SelectionDialog, ShowsTheInitialValuesAndGivesBackTheEntries) {
     ScriptedUser user;
     user.on(ids::kPreselectionDialog, [](DialogProbe& d) {
         EXPECT_EQ(d.title(), "Filme l\x94schen");
-        EXPECT_EQ(d.items(kField), (std::vector<std::string>{
-                                       "Cassettennummer", "Reihenfolge", "Filmtitel", "Produzent",
-                                       "Regie", "Schauspieler", "Mitarbeiter", "Tonart",
-                                       "Bildformat", "SpLp", "Land", "Jahr", "Laufzeit",
-                                       "Kategorie"}));
+        EXPECT_EQ(d.items(kField),
+                  (std::vector<std::string>{"Cassettennummer", "Reihenfolge", "Filmtitel",
+                                            "Produzent", "Regie", "Schauspieler", "Mitarbeiter",
+                                            "Tonart", "Bildformat", "SpLp", "Land", "Jahr",
+                                            "Laufzeit", "Kategorie"}));
         EXPECT_EQ(d.text(kField), "Regie");
         EXPECT_EQ(d.text(kCriterion), "Lang");
         EXPECT_TRUE(d.isChecked(kCase));
