@@ -119,15 +119,15 @@ inline constexpr int kFilesButton = 18116;       // "~Dateien"
 inline constexpr int kPicturesButton = 18118;    // "~Bilder"
 // The editors of the plain lists: a list editor (list 105, buttons 206, 205, 204, 201) and
 // its entry dialog (entry 101, list 105) per list.
-inline constexpr int kCategoryListDialog = 71;      // "Kategorien bearbeiten"
-inline constexpr int kCategoryEntryDialog = 72;     // "Kategorie Eingabe"
-inline constexpr int kFileListDialog = 73;          // "Dateien bearbeiten"
-inline constexpr int kFileEntryDialog = 74;         // "Datei Eingabe"
-inline constexpr int kPictureListDialog = 75;       // "Bilder bearbeiten"
-inline constexpr int kPictureEntryDialog = 76;      // "Bild Eingabe"
-inline constexpr int kListEntryField = 101;         // 72, 74, 76
-inline constexpr int kFileNotOpenedDialog = 77;     // 13: the desktop did not open the file
-inline constexpr int kListEntryRefusedDialog = 78;  // 72, 74, 76: the reason in line 1
+inline constexpr int kCategoryListDialog = 2301;      // "Kategorien bearbeiten"
+inline constexpr int kCategoryEntryDialog = 2302;     // "Kategorie Eingabe"
+inline constexpr int kFileListDialog = 2303;          // "Dateien bearbeiten"
+inline constexpr int kFileEntryDialog = 2304;         // "Datei Eingabe"
+inline constexpr int kPictureListDialog = 2305;       // "Bilder bearbeiten"
+inline constexpr int kPictureEntryDialog = 2306;      // "Bild Eingabe"
+inline constexpr int kListEntryField = 101;           // 2302, 2304, 2306
+inline constexpr int kFileNotOpenedDialog = 2307;     // 13: the desktop did not open the file
+inline constexpr int kListEntryRefusedDialog = 2308;  // the text rule's reason in line 1
 // Dialogs 7, 8, 10 and 12.
 inline constexpr int kCastFirstField = 102;   // 7: "Name:"; 8: "Beruf:"
 inline constexpr int kCastSecondField = 103;  // 7: "Rolle:"; 8: "Name:"
