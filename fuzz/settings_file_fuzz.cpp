@@ -43,13 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Writing what was read and reading it again changes nothing, except what the file form
-    // cannot hold: the last file outside automatic mode, list items shaped like tags, and
-    // texts with line ends (none: lines are split there).
+    // cannot hold: the last file outside automatic mode, list items shaped like tags (but
+    // "*END*", which the writer never puts last), and texts with line ends (none: lines are
+    // split there).
     settings.lastFileName = settings.autoMode ? settings.lastFileName : String255();
     for (DefaultsList* list : {&settings.defaults.soundTypes, &settings.defaults.pictureFormats,
                                &settings.defaults.countries, &settings.defaults.categories}) {
         for (std::size_t i = 0; i < list->entries.size(); ++i) {
-            if (isTagShaped(list->entries[i])) list->entries.resize(i);
+            if (isTagShaped(list->entries[i]) && list->entries[i] != "*END*")
+                list->entries.resize(i);
         }
     }
     ProgramSettings again;

@@ -29,7 +29,7 @@ bool FilmEntryDialog::inputAcceptable() {
         MessageDialog(ids::kBadNumberDialog, this).run();
         return false;
     }
-    return true;
+    return filmTextFieldsAcceptable(*this);
 }
 
 void FilmEntryDialog::onCommand(int id) {

@@ -5,7 +5,7 @@
 #include "db/stored_text.hpp"
 #include "db/text_helpers.hpp"
 #include "dialogs/film_form.hpp"
-#include "dialogs/message_dialog.hpp"
+#include "dialogs/stored_text_input.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "window/dialog.hpp"
@@ -64,12 +64,10 @@ protected:
             return;
         }
         String255 text(trimBlanks(getText(ids::kListEntryField)));
-        if (std::string refusal = listEntryRefusal(list_, text);
-            !text.empty() && !refusal.empty()) {
-            TextDialog(ids::kListEntryRefusedDialog, this, refusal).run();
-            setFocus(ids::kListEntryField);
+        // Empty means no entry (or, editing, none any more), which the caller handles.
+        if (!text.empty() && !acceptStoredText(*this, ids::kListEntryField,
+                                               checkStoredText(storedTextOf(list_), text)))
             return;
-        }
         text_ = std::move(text);
         dismiss(ids::kOk);
     }
@@ -173,11 +171,6 @@ bool editFilmListEntry(ListField list, FilmRecord& film, int index, const Defaul
         film.setListEntry(list, i, *text);
     }
     return true;
-}
-
-std::string listEntryRefusal(ListField list, std::string_view text) {
-    TextCheck check = checkStoredText(storedTextOf(list), text);
-    return refusalMessage(check, storedTextLabel(check.kind));
 }
 
 }  // namespace spulora

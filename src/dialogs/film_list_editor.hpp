@@ -11,8 +11,9 @@
 // "Bilder bearbeiten", each with its entry dialog ("Kategorie Eingabe", "Datei Eingabe",
 // "Bild Eingabe"). They enter, edit and delete entries, which keep the order in which they were
 // entered; every change goes into the film at once. An entry is stored trimmed; an empty one
-// is never stored, and a text the film's files could not give back unchanged is refused with
-// a message while the entry dialog stays open.
+// is never stored, and a text the film's files could not give back unchanged (after saving and
+// loading, and after copying and pasting the film) is refused with the message of the text
+// rule while the entry dialog stays open.
 namespace spulora {
 
 // Runs the list editor of `list` on the film until "E~nde". The category entry dialog offers
@@ -25,10 +26,5 @@ void editFilmList(ListField list, FilmRecord& film, const DefaultsList& suggesti
 // text was cleared, and the result is true. Nothing happens for -1 (no line selected).
 bool editFilmListEntry(ListField list, FilmRecord& film, int index, const DefaultsList& suggestions,
                        window::Window* owner);
-
-// The message that refuses `text` as an entry of the list, or empty when the list can keep
-// it: after saving and loading, and after copying and pasting the film, the entry must read
-// back as it was entered.
-std::string listEntryRefusal(ListField list, std::string_view text);
 
 }  // namespace spulora

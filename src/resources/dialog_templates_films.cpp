@@ -222,7 +222,6 @@ const std::vector<DialogTemplate>& filmDialogTemplates() {
                                          tpl::entry(ids::kListEntryField, 0, plain, 50), 56));
         out.push_back(plainEntryTemplate(ids::kPictureEntryDialog, "Bild Eingabe", "Bild:",
                                          tpl::entry(ids::kListEntryField, 0, plain, 50), 56));
-        out.push_back(messageTemplate(ids::kListEntryRefusedDialog, "", "", {ok()}));
         out.push_back(messageTemplate(
             ids::kFileNotOpenedDialog, "Fehler: Die Datei konnte nicht geöffnet werden."_cp,
             "Sie fehlt, oder für ihre Art ist kein Programm eingerichtet."_cp, {ok()}));

@@ -34,6 +34,14 @@ inline constexpr int kSaveFailedDialog = 53;
 inline constexpr int kPrinterFailedDialog = 55;
 inline constexpr int kDeleteAllFilmsDialog = 501;
 inline constexpr int kCollectionFullDialog = 61;  // "Fehler: Die Datenbank ist voll ..."
+// Guards against losing or changing data without asking.
+inline constexpr int kTextRefusedDialog = 2101;       // "Fehler: Das Zeichen ..." (text set)
+inline constexpr int kResultOnOpenFileDialog = 2102;  // a search result over the open file
+inline constexpr int kOverwriteFileDialog = 2103;     // file exists: "~Ja" / "~Nein"
+inline constexpr int kFileChangedDialog = 2104;       // changed by another program since loaded
+inline constexpr int kSettingsNotSavedDialog = 2105;  // "Spulora.INI" could not be written
+inline constexpr int kOverwriteButton = 2111;         // 2104: "~Überschreiben"
+inline constexpr int kSaveElsewhereButton = 2112;     // 2104: "Anderer ~Name"
 
 // ---- Information summary ----
 inline constexpr int kInformationDialog = 11;   // "Information"
@@ -127,7 +135,6 @@ inline constexpr int kPictureListDialog = 2305;       // "Bilder bearbeiten"
 inline constexpr int kPictureEntryDialog = 2306;      // "Bild Eingabe"
 inline constexpr int kListEntryField = 101;           // 2302, 2304, 2306
 inline constexpr int kFileNotOpenedDialog = 2307;     // 13: the desktop did not open the file
-inline constexpr int kListEntryRefusedDialog = 2308;  // the text rule's reason in line 1
 // Dialogs 7, 8, 10 and 12.
 inline constexpr int kCastFirstField = 102;   // 7: "Name:"; 8: "Beruf:"
 inline constexpr int kCastSecondField = 103;  // 7: "Rolle:"; 8: "Name:"

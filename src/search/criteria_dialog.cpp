@@ -3,11 +3,13 @@
 #include <array>
 #include <utility>
 
+#include "db/stored_text.hpp"
 #include "db/text_helpers.hpp"
 #include "dialogs/cast_entry_dialogs.hpp"
 #include "dialogs/cast_list_editor.hpp"
 #include "dialogs/film_entry_dialog.hpp"
 #include "dialogs/film_form.hpp"
+#include "dialogs/stored_text_input.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 
@@ -38,6 +40,7 @@ protected:
         switch (id) {
             case ids::kSearchButton:
             case ids::kOk:
+                if (!inputAcceptable()) return;
                 readFilmTextFields(*this, working_);
                 for (auto [field, text] : numberTexts()) *text = trimBlanks(getText(field));
                 dismiss(id);
@@ -75,6 +78,22 @@ protected:
     }
 
 private:
+    // The criteria of a stored query live in the settings file: what it could not give back
+    // is refused as in the film form.
+    bool inputAcceptable() {
+        if (!filmTextFieldsAcceptable(*this)) return false;
+        for (auto [id, label] :
+             {std::pair{ids::kFilmCassetteNumber, "Kassetten-Nr."},
+              std::pair{ids::kFilmPosition, "Reihenfolge"}, std::pair{ids::kFilmYear, "Jahr"},
+              std::pair{ids::kFilmRunningTime, "Laufzeit"}}) {
+            std::string text(trimBlanks(getText(id)));
+            if (!acceptStoredText(*this, id, checkStoredText(StoredText::numberCriterion, text),
+                                  label))
+                return false;
+        }
+        return true;
+    }
+
     std::array<std::pair<int, String255*>, 4> numberTexts() {
         return {{{ids::kFilmCassetteNumber, &working_.cassetteNumberText},
                  {ids::kFilmPosition, &working_.positionText},

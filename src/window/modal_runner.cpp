@@ -49,6 +49,7 @@ public:
                                  : QFileDialog::AcceptSave);
         dialog.setFileMode(request.kind == FileDialogRequest::Kind::open ? QFileDialog::ExistingFile
                                                                          : QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
         if (!request.buttonText.empty()) {
             dialog.setLabelText(QFileDialog::Accept, toQt(request.buttonText));
         }

@@ -22,6 +22,8 @@ struct FileDialogRequest {
     // Native file name or pattern. A pattern such as "*.VDB" filters the list and matches
     // names in either case ("*.vdb" too); a name is preselected.
     std::string initialName;
+    // A save dialog asks before an existing file is chosen; false when the caller asks.
+    bool confirmOverwrite = true;
 };
 
 struct HelpRequest {

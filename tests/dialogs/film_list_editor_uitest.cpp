@@ -240,7 +240,7 @@ TEST(FilmListEditor, ATextTheFilmCannotGiveBackIsRefusedAndTheEntryStaysOpen) {
             d.type(kEntryField, "*Kult*");  // shaped like a tag, but none of the film form
             d.press(ids::kOk);
         });
-        user.on(ids::kListEntryRefusedDialog, [&](DialogProbe& d) {
+        user.on(ids::kTextRefusedDialog, [&](DialogProbe& d) {
             EXPECT_EQ(d.text(ids::kMessageLine1),
                       refusalMessage(checkStoredText(c.kind, c.tag), c.label));
             EXPECT_NE(d.text(ids::kMessageLine1).find(std::string("\"") + c.label + "\""),
