@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const DefaultsList* list :
          {&settings.defaults.soundTypes, &settings.defaults.pictureFormats,
-          &settings.defaults.countries}) {
+          &settings.defaults.countries, &settings.defaults.categories}) {
         for (const auto& entry : list->entries) check(entry.size() <= 255);
     }
 
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // split there).
     settings.lastFileName = settings.autoMode ? settings.lastFileName : String255();
     for (DefaultsList* list : {&settings.defaults.soundTypes, &settings.defaults.pictureFormats,
-                               &settings.defaults.countries}) {
+                               &settings.defaults.countries, &settings.defaults.categories}) {
         for (std::size_t i = 0; i < list->entries.size(); ++i) {
             if (isTagShaped(list->entries[i]) && list->entries[i] != "*END*")
                 list->entries.resize(i);

@@ -82,6 +82,7 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdDefaultsSound, defaultsCommand},
         {ids::kCmdDefaultsPicture, defaultsCommand},
         {ids::kCmdDefaultsCountry, defaultsCommand},
+        {ids::kCmdDefaultsCategory, defaultsCommand},
         {ids::kCmdToolbarFile, toolbarCommand},
         {ids::kCmdToolbarFile + 1, toolbarCommand},
         {ids::kCmdToolbarFile + 2, toolbarCommand},

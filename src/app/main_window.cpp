@@ -1,6 +1,7 @@
 #include "app/main_window.hpp"
 
 #include "app/file_names.hpp"
+#include "dialogs/film_references.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "resources/ids.hpp"
 #include "resources/main_menu.hpp"
@@ -32,9 +33,13 @@ std::vector<T> withTablePopupEntries(std::vector<T> main, const std::vector<T>& 
 
 MainWindow::MainWindow(std::string_view title) : FrameWindow(title), title_(cut255(title)) {
     readSettings();
+    // Relative file and picture references of the films lie beside the open file.
+    setCollectionFileSource([this] { return currentFileName_; });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    setCollectionFileSource(nullptr);
+}
 
 void MainWindow::setupFrame() {
     setMenuBar(resources::mainMenu());

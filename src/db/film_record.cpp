@@ -245,6 +245,21 @@ void FilmRecord::addToList(ListField list, std::string_view value) {
     items_[sectionStart(s) + counts_[s] - 1].first = r;
 }
 
+void FilmRecord::setListEntry(ListField list, std::size_t i, std::string_view value) {
+    Section s = section(list);
+    if (i >= counts_[s]) return;
+    Ref fresh = store(fitListValue(value));  // before release: value may lie in the pool
+    Ref& r = items_[sectionStart(s) + i].first;
+    std::uint32_t old = r.length;
+    r = fresh;
+    release(old);
+}
+
+void FilmRecord::removeListEntry(ListField list, std::size_t i) {
+    Section s = section(list);
+    if (i < counts_[s]) removeEntry(s, i);
+}
+
 std::size_t FilmRecord::addActor(std::string_view name, std::string_view role, bool isLead) {
     fitActor(name, role, isLead);
     std::uint8_t lead = isLead ? 1 : 0;

@@ -90,6 +90,11 @@ public:
         return view(entry(section(list), i).first);
     }
     void addToList(ListField list, std::string_view value);
+    // Entry i gets the text (kept to its line as addToList keeps it) at its place; no change
+    // for an index beyond the list.
+    void setListEntry(ListField list, std::size_t i, std::string_view value);
+    // Removes entry i; the entries behind it move up. No change for an index beyond the list.
+    void removeListEntry(ListField list, std::size_t i);
     void addCategory(std::string_view value) { addToList(ListField::Categories, value); }
     void addFile(std::string_view value) { addToList(ListField::Files, value); }
     void addPicture(std::string_view value) { addToList(ListField::Pictures, value); }

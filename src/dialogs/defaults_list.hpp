@@ -14,11 +14,13 @@ struct DefaultsList {
     friend bool operator==(const DefaultsList&, const DefaultsList&) = default;
 };
 
-// The three lists the main window keeps, offered as suggestions by the film entry form.
+// The lists the main window keeps, offered as suggestions by the film entry form: three for
+// its combo boxes, and the categories for its category editor.
 struct DefaultsLists {
     DefaultsList soundTypes;
     DefaultsList pictureFormats;
     DefaultsList countries;
+    DefaultsList categories;
 
     friend bool operator==(const DefaultsLists&, const DefaultsLists&) = default;
 };

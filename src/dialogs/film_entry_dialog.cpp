@@ -4,6 +4,7 @@
 #include "dialogs/cast_entry_dialogs.hpp"
 #include "dialogs/cast_list_editor.hpp"
 #include "dialogs/film_form.hpp"
+#include "dialogs/film_list_editor.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "resources/dialog_templates.hpp"
 
@@ -48,11 +49,47 @@ void FilmEntryDialog::onCommand(int id) {
             fillCrewList(*this, ids::kFilmCrew, film_);
             return;
         default:
-            dismiss(ids::kCancel);
+            if (!editPlainList(id)) dismiss(ids::kCancel);
     }
 }
 
+namespace {
+
+struct PlainListControls {
+    ListField list;
+    int button;
+};
+constexpr PlainListControls kPlainLists[] = {
+    {ListField::Categories, ids::kCategoriesButton},
+    {ListField::Files, ids::kFilesButton},
+    {ListField::Pictures, ids::kPicturesButton},
+};
+
+}  // namespace
+
+bool FilmEntryDialog::editPlainList(int buttonId) {
+    for (const auto& c : kPlainLists) {
+        if (c.button != buttonId || !hasControl(plainListControl(c.list))) continue;
+        editFilmList(c.list, film_, suggestions_.categories, this);
+        fillPlainList(*this, plainListControl(c.list), film_, c.list);
+        return true;
+    }
+    return false;
+}
+
+bool FilmEntryDialog::editPlainListLine(int controlId) {
+    for (const auto& c : kPlainLists) {
+        int id = plainListControl(c.list);
+        if (id != controlId) continue;
+        editFilmListEntry(c.list, film_, list(id).selected(), suggestions_.categories, this);
+        fillPlainList(*this, id, film_, c.list);
+        return true;
+    }
+    return false;
+}
+
 void FilmEntryDialog::onDoubleClick(int controlId) {
+    if (editPlainListLine(controlId)) return;
     if (controlId == ids::kFilmActors) {
         editActor(film_, list(ids::kFilmActors).selected(), this);
         fillActorList(*this, ids::kFilmActors, film_);

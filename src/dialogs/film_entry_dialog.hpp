@@ -9,9 +9,9 @@ namespace spulora {
 
 // The film entry form "Filmdaten Eingabe" over a film it edits in place. "~Ok" checks the
 // input (missing title first, then the numbers), stores the fields and ends with 200; every
-// other ending gives 203 and stores no field. The cast and crew editors and a double click on
-// a line of the two lists change the film at once, whatever the ending: callers pass a copy
-// (editFilmDialog does).
+// other ending gives 203 and stores no field. The editors of the cast, the crew and the plain
+// lists and a double click on a line of those lists change the film at once, whatever the
+// ending: callers pass a copy (editFilmDialog does).
 class FilmEntryDialog : public window::Dialog {
 public:
     FilmEntryDialog(FilmRecord& film, const DefaultsLists& suggestions, window::Window* owner,
@@ -24,6 +24,12 @@ protected:
 
     FilmRecord& film() { return film_; }
     const DefaultsLists& suggestions() const { return suggestions_; }
+
+    // The buttons "~Kategorien", "~Dateien", "~Bilder" (their list editors), and a double
+    // click on a line of those lists (its entry dialog): the film changes at once and the
+    // list is refilled. False, doing nothing, for any other control.
+    bool editPlainList(int buttonId);
+    bool editPlainListLine(int controlId);
 
 private:
     // Shows the message for the first fault found; true when there is none.

@@ -100,6 +100,34 @@ void fillFilmControls(window::Dialog& dialog, const FilmRecord& film) {
     for (const auto& c : kTextControls) dialog.setText(c.id, film.text(c.field));
     fillActorList(dialog, ids::kFilmActors, film);
     fillCrewList(dialog, ids::kFilmCrew, film);
+    for (ListField list : {ListField::Categories, ListField::Files, ListField::Pictures}) {
+        int id = plainListControl(list);
+        if (dialog.hasControl(id)) fillPlainList(dialog, id, film, list);
+    }
+}
+
+int plainListControl(ListField list) {
+    switch (list) {
+        case ListField::Categories:
+            return ids::kFilmCategories;
+        case ListField::Files:
+            return ids::kFilmFiles;
+        case ListField::Pictures:
+            break;
+    }
+    return ids::kFilmPictures;
+}
+
+std::vector<std::string> plainListLines(const FilmRecord& film, ListField list) {
+    std::vector<std::string> lines;
+    lines.reserve(film.listSize(list));
+    for (std::size_t i = 0; i < film.listSize(list); ++i)
+        lines.emplace_back(film.listEntry(list, i));
+    return lines;
+}
+
+void fillPlainList(window::Dialog& dialog, int listId, const FilmRecord& film, ListField list) {
+    replaceLines(dialog, listId, plainListLines(film, list));
 }
 
 std::vector<std::string> actorLines(const FilmRecord& film) {

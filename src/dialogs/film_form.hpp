@@ -27,8 +27,16 @@ void setUpFilmControls(window::Dialog& dialog, const FilmRecord& film,
                        const DefaultsLists& suggestions);
 
 // Writes the film into the controls: numbers in decimal, or nothing for 0; texts as stored,
-// absent as empty; the actor and crew lists in list order.
+// absent as empty; the actor and crew lists, and those of the plain lists the dialog has, in
+// list order.
 void fillFilmControls(window::Dialog& dialog, const FilmRecord& film);
+
+// The control (list box) that shows a plain list in the film forms.
+int plainListControl(ListField list);
+// The entries of a plain list in their order; a list box filled with them shows entry i in
+// line i.
+std::vector<std::string> plainListLines(const FilmRecord& film, ListField list);
+void fillPlainList(window::Dialog& dialog, int listId, const FilmRecord& film, ListField list);
 
 // The film's actor or crew lines as list boxes show them, in list order.
 std::vector<std::string> actorLines(const FilmRecord& film);

@@ -116,7 +116,8 @@ public:
           firstPage_(firstPage),
           sound_(working_.soundTypes, this),
           picture_(working_.pictureFormats, this),
-          country_(working_.countries, this) {}
+          country_(working_.countries, this),
+          category_(working_.categories, this) {}
 
     const DefaultsLists& working() const { return working_; }
 
@@ -126,6 +127,7 @@ protected:
         pages.addPage(sound_, "~Ton", "Tonartvorgaben bearbeiten");
         pages.addPage(picture_, "~Bild", "Bildformatvorgaben bearbeiten");
         pages.addPage(country_, "~Land", "Landvorgaben bearbeiten");
+        pages.addPage(category_, "~Kategorie", "Kategorievorgaben bearbeiten");
         pages.turnTo(std::clamp(firstPage_, 1, pages.pageCount()) - 1);
     }
 
@@ -135,6 +137,7 @@ private:
     DefaultsPage sound_;
     DefaultsPage picture_;
     DefaultsPage country_;
+    DefaultsPage category_;
 };
 
 }  // namespace
@@ -151,6 +154,8 @@ int defaultsFirstPage(int command) {
             return 2;
         case ids::kCmdDefaultsCountry:
             return 3;
+        case ids::kCmdDefaultsCategory:
+            return 4;
         default:
             return 1;
     }

@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kEol = "\r\n";
 constexpr std::string_view kFormatTag = "*WF1*";
 constexpr std::string_view kEndTag = "*END*";
+constexpr std::string_view kCategoryDefaultsTag = "*VK*";
 
 class Writer {
 public:
@@ -199,6 +200,9 @@ std::string settingsBytes(const ProgramSettings& settings) {
     out.list("*VT*", settings.defaults.soundTypes);
     out.list("*VB*", settings.defaults.pictureFormats);
     out.list("*VL*", settings.defaults.countries);
+    // The category suggestions came later: a section of their own, which older readers skip
+    // line by line (its items are never shaped like tags).
+    out.list(kCategoryDefaultsTag, settings.defaults.categories);
 
     out.line("*TB*");
     for (int group = 0; group < kToolbarGroupCount; ++group) {
@@ -249,6 +253,8 @@ void readSettingsBytes(std::string_view bytes, ProgramSettings& settings) {
             readList(in, settings.defaults.pictureFormats);
         } else if (tag == "*VL*") {
             readList(in, settings.defaults.countries);
+        } else if (tag == kCategoryDefaultsTag) {
+            readList(in, settings.defaults.categories);
         } else if (tag == "*TB*") {
             for (int group = 0; group < kToolbarGroupCount; ++group) {
                 readFlags(

@@ -47,6 +47,8 @@ struct ProgramSettings {
 };
 
 // The file's bytes: "*WF1*", the sections in their fixed order, "*END*"; lines end in CR LF.
+// The category suggestions stand in a section "*VK*" after the three other lists; a file
+// without it leaves them as they are.
 std::string settingsBytes(const ProgramSettings& settings);
 
 // Reads the sections of a settings file into `settings`. Total: any bytes read without

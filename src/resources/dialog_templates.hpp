@@ -17,12 +17,17 @@ const window::DialogTemplate& dialogTemplate(int id);
 window::DialogTemplate messageTemplate(int id, std::string line1, std::string line2,
                                        std::vector<window::LayoutItem> buttons);
 
+// Which plain lists of a film a form edits: the entry form all three, the criteria forms the
+// categories alone (files and pictures are no criteria).
+enum class PlainLists { all, categories };
+
 // The film entry form (template 14) under another id, title and buttons, with number fields
 // of `numberLimit` characters: the criteria forms are built on it, with number criteria of at
 // most kNumberCriterionLimit characters ("1990-1999").
 inline constexpr int kNumberCriterionLimit = 9;
 window::DialogTemplate filmEntryFormTemplate(int id, std::string title, int numberLimit,
-                                             std::vector<window::LayoutItem> buttons);
+                                             std::vector<window::LayoutItem> buttons,
+                                             PlainLists lists = PlainLists::categories);
 
 // Text limits of entry fields that show stored texts; a longer stored text widens the field
 // when it is shown (setTextLimitFitting), so that it is never cut.

@@ -128,6 +128,26 @@ inline constexpr int kFilmCountry = 124;
 inline constexpr int kFilmRecordingMode = 126;
 inline constexpr int kActorsButton = 18110;  // "Schauspieler": the actor list editor
 inline constexpr int kCrewButton = 18112;    // "Mitarbeiter": the crew list editor
+// The film's plain lists (dialogs 13 and 14; the criteria forms show the categories only),
+// the buttons of 14 that edit them, and what 13 adds: the picture and the file opener.
+inline constexpr int kFilmCategories = 128;
+inline constexpr int kFilmFiles = 130;
+inline constexpr int kFilmPictures = 132;
+inline constexpr int kFilmCover = 134;           // 13: the chosen picture, scaled to fit
+inline constexpr int kOpenFileButton = 222;      // 13: "Ö~ffnen" the chosen file
+inline constexpr int kCategoriesButton = 18114;  // "~Kategorien"
+inline constexpr int kFilesButton = 18116;       // "~Dateien"
+inline constexpr int kPicturesButton = 18118;    // "~Bilder"
+// The editors of the plain lists: a list editor (list 105, buttons 206, 205, 204, 201) and
+// its entry dialog (entry 101, list 105) per list.
+inline constexpr int kCategoryListDialog = 2301;      // "Kategorien bearbeiten"
+inline constexpr int kCategoryEntryDialog = 2302;     // "Kategorie Eingabe"
+inline constexpr int kFileListDialog = 2303;          // "Dateien bearbeiten"
+inline constexpr int kFileEntryDialog = 2304;         // "Datei Eingabe"
+inline constexpr int kPictureListDialog = 2305;       // "Bilder bearbeiten"
+inline constexpr int kPictureEntryDialog = 2306;      // "Bild Eingabe"
+inline constexpr int kListEntryField = 101;           // 2302, 2304, 2306
+inline constexpr int kFileNotOpenedDialog = 2307;     // 13: the desktop did not open the file
 // Dialogs 7, 8, 10 and 12.
 inline constexpr int kCastFirstField = 102;   // 7: "Name:"; 8: "Beruf:"
 inline constexpr int kCastSecondField = 103;  // 7: "Rolle:"; 8: "Name:"
@@ -312,6 +332,7 @@ inline constexpr int kDefaultsMenu = 17601;
 inline constexpr int kCmdDefaultsSound = 17602;
 inline constexpr int kCmdDefaultsPicture = 17603;
 inline constexpr int kCmdDefaultsCountry = 17604;
+inline constexpr int kCmdDefaultsCategory = 17605;
 inline constexpr int kToolbarMenu = 17610;
 inline constexpr int kCmdToolbarFile = 17611;  // to kCmdToolbarFile + 4 (Hilfe)
 inline constexpr int kCmdToolbarHelp = 17615;

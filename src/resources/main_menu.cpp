@@ -166,7 +166,9 @@ const std::vector<Entry>& menuEntries() {
             "Es können die Einstellungen des Programmes geändert werden", 2600,
             {
                 submenu(ids::kDefaultsMenu, "~Vorgaben",
-                        "Die Vorgaben für Tonart, Bildformat und Land können geändert werden", 2601,
+                        "Die Vorgaben für Tonart, Bildformat, Land und Kategorie können geändert "
+                        "werden",
+                        2601,
                         {
                             item(ids::kCmdDefaultsSound, "~Tonart", "",
                                  "Die Vorgaben für die Tonart können geändert werden", 2602),
@@ -174,6 +176,8 @@ const std::vector<Entry>& menuEntries() {
                                  "Die Vorgaben für das Bildformat können geändert werden", 2603),
                             item(ids::kCmdDefaultsCountry, "~Land", "",
                                  "Die Vorgaben für das Land können geändert werden", 2604),
+                            item(ids::kCmdDefaultsCategory, "~Kategorie", "",
+                                 "Die Vorgaben für die Kategorie können geändert werden", 2605),
                         }),
                 submenu(
                     ids::kToolbarMenu, "~Symbolleiste",

@@ -54,11 +54,13 @@ protected:
                 fillCrewList(*this, ids::kFilmCrew, working_);
                 return;
             default:
-                dismiss(ids::kCancel);
+                // The category criteria: the film's category editor on the criteria.
+                if (!editPlainList(id)) dismiss(ids::kCancel);
         }
     }
 
     void onDoubleClick(int controlId) override {
+        if (editPlainListLine(controlId)) return;
         if (controlId == ids::kFilmActors) {
             editActor(working_, list(ids::kFilmActors).selected(), this,
                       kActorCriteriaEditor.entry);

@@ -9,7 +9,9 @@ namespace spulora {
 // The criteria form: the film entry form (template 23 for "~Suchen", 40 for a stored query)
 // whose four number fields take number-criterion texts of up to nine characters. It works on
 // a copy; the actor and crew buttons open the criteria editors (25 with 27, 24 with 26), a
-// double click on a line of the actor or crew list edits that criterion.
+// double click on a line of the actor or crew list edits that criterion. The category criteria
+// are edited like a film's categories ("~Kategorien", 2301 with 2302), each one a category that a
+// film must have (as part of one of its categories).
 //
 // Confirmed ("~Suchen" 211 or "~OK" 200): the criteria receive the film part (texts trimmed,
 // empty ones absent) and the four trimmed number texts, unchecked, and the result is true.

@@ -11,7 +11,7 @@
 namespace spulora {
 namespace {
 
-enum class Rule { none, all, text, number, actors, crew };
+enum class Rule { none, all, text, number, actors, crew, categories };
 
 struct FieldRule {
     std::string_view keyword;
@@ -34,6 +34,7 @@ const FieldRule kFields[] = {
     {"LAND", Rule::text, TextField::Country},
     {"JAHR", Rule::number, TextField::Title, &FilmRecord::year},
     {"LAUFZEIT", Rule::number, TextField::Title, &FilmRecord::runningTime},
+    {"KATEGORIE", Rule::categories},
     {"ALLE", Rule::all},
 };
 
@@ -106,6 +107,13 @@ void selectFilms(FilmCollection& films, FilmSelection& result, bool matchCase,
             appendIf(films, result, [&](const FilmRecord& f) {
                 for (std::size_t i = 0; i < f.crewCount(); ++i)
                     if (matches(f.crewMember(i).name)) return true;
+                return false;
+            });
+            break;
+        case Rule::categories:
+            appendIf(films, result, [&](const FilmRecord& f) {
+                for (std::size_t i = 0; i < f.listSize(ListField::Categories); ++i)
+                    if (matches(f.listEntry(ListField::Categories, i))) return true;
                 return false;
             });
             break;

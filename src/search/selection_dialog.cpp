@@ -65,11 +65,11 @@ private:
 
 }  // namespace
 
-const std::array<std::string, 13>& selectionFieldNames() {
-    static const std::array<std::string, 13> names = {
+const std::array<std::string, 14>& selectionFieldNames() {
+    static const std::array<std::string, 14> names = {
         "Cassettennummer", "Reihenfolge", "Filmtitel",  "Produzent", "Regie", "Schauspieler",
         "Mitarbeiter",     "Tonart",      "Bildformat", "SpLp",      "Land",  "Jahr",
-        "Laufzeit"};
+        "Laufzeit",        "Kategorie"};
     return names;
 }
 

@@ -18,8 +18,9 @@ struct SelectionRequest {
     friend bool operator==(const SelectionRequest&, const SelectionRequest&) = default;
 };
 
-// The field names offered by the pre-selection dialog, in their order.
-const std::array<std::string, 13>& selectionFieldNames();
+// The field names offered by the pre-selection dialog, in their order; "Kategorie", which
+// came later, at the end.
+const std::array<std::string, 14>& selectionFieldNames();
 
 // Dialog 307 titled `title`, showing `initial`. Returns the entries on "~Ok", nothing when
 // cancelled. "~Ok" is enabled only while the criterion holds more than spaces; the case check

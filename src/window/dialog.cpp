@@ -21,6 +21,7 @@
 
 #include "window/dialog_impl.hpp"
 #include "window/help.hpp"
+#include "window/image_file.hpp"
 #include "window/modal_runner.hpp"
 #include "window/qt_support.hpp"
 #include "window/standard_ids.hpp"
@@ -330,6 +331,21 @@ private:
                 widget = view;
                 break;
             }
+            case ControlKind::imageFile: {
+                auto* label = new QLabel(parent);
+                label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+                label->setAlignment(Qt::AlignCenter);
+                QFontMetrics metrics = parent->fontMetrics();
+                QSize area(metrics.averageCharWidth() * spec.widthChars,
+                           metrics.lineSpacing() * spec.lines);
+                int frame = 2 * label->frameWidth();
+                label->setFixedSize(area + QSize(frame, frame));
+                widget = label;
+                registerControl(spec, widget);
+                if (spec.id > 0) impl_.controls[spec.id].pictureArea = area;
+                pendingBuddy_ = nullptr;
+                return widget;
+            }
             case ControlKind::spinButton: {
                 auto* spin = new QSpinBox(parent);
                 spin->setRange(1, 1);
@@ -455,6 +471,8 @@ const char* kindName(ControlKind kind) {
             return "spin button";
         case ControlKind::progressBar:
             return "progress bar";
+        case ControlKind::imageFile:
+            return "image file";
         case ControlKind::picture:
             return "picture";
     }
@@ -679,6 +697,7 @@ void Dialog::setText(int id, std::string_view text) {
         case ControlKind::icon:
         case ControlKind::spinButton:
         case ControlKind::progressBar:
+        case ControlKind::imageFile:
         case ControlKind::picture:
             impl_->fault(id, "has no text");
     }
@@ -710,6 +729,7 @@ std::string Dialog::getText(int id) const {
         case ControlKind::notebook:
         case ControlKind::icon:
         case ControlKind::progressBar:
+        case ControlKind::imageFile:
         case ControlKind::picture:
             break;
     }
@@ -830,13 +850,27 @@ void Dialog::setPicture(int id, const Bitmap& picture) {
 }
 
 Size Dialog::pictureSize(int id) const {
-    const QPixmap pixmap = pictureOf(*impl_, id)->label()->pixmap();
+    const ControlEntry& e = impl_->entryOf(id, {ControlKind::picture, ControlKind::imageFile});
+    const QPixmap pixmap = e.kind == ControlKind::picture
+                               ? static_cast<PictureView*>(e.widget.data())->label()->pixmap()
+                               : static_cast<QLabel*>(e.widget.data())->pixmap();
     return {pixmap.width(), pixmap.height()};
 }
 
 Size Dialog::pictureRoom(int id) const {
     const QSize room = pictureOf(*impl_, id)->maximumViewportSize();
     return {room.width(), room.height()};
+}
+
+bool Dialog::showImageFile(int id, const std::string& nativePath) {
+    const ControlEntry& e = impl_->entryOf(id, {ControlKind::imageFile});
+    auto* label = static_cast<QLabel*>(e.widget.data());
+    label->clear();
+    if (nativePath.empty()) return false;
+    std::optional<QImage> image = readImageToFit(nativePath, e.pictureArea);
+    if (!image) return false;
+    label->setPixmap(QPixmap::fromImage(*image));
+    return true;
 }
 
 ListBox Dialog::list(int id) {

@@ -148,6 +148,11 @@ public:
     void setPicture(int id, const Bitmap& picture);
     Size pictureSize(int id) const;
     Size pictureRoom(int id) const;
+    // Image files: shows the image file at `nativePath` scaled down to fit the control, its
+    // aspect kept, decoded at that size (a large photo is never decoded whole). False, showing
+    // nothing, when the path names no regular file that reads as an image; an empty path just
+    // clears the control. pictureSize tells the size shown here too (0 x 0 for none).
+    bool showImageFile(int id, const std::string& nativePath);
     ListBox list(int id);
     Notebook notebook(int id);
 

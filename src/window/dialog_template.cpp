@@ -114,6 +114,13 @@ LayoutItem picture(int id, int widthChars, int lines) {
     return control(std::move(s));
 }
 
+LayoutItem imageFile(int id, int widthChars, int lines) {
+    auto s = spec(ControlKind::imageFile, id);
+    s.widthChars = widthChars;
+    s.lines = lines;
+    return control(std::move(s));
+}
+
 LayoutItem row(std::vector<LayoutItem> items) {
     return container(LayoutItem::Kind::row, std::move(items));
 }

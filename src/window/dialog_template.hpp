@@ -26,6 +26,7 @@ enum class ControlKind {
     spinButton,   // a whole number within limits, typed or stepped with its arrows
     progressBar,  // how far a long task has come
     picture,      // a picture made by the program (Bitmap), scrolled when larger than its room
+    imageFile,    // a framed area that shows an image file scaled to fit (showImageFile)
 };
 
 enum ControlStyle : unsigned {
@@ -94,6 +95,8 @@ LayoutItem spinButton(int id, int widthChars = 0);
 LayoutItem progressBar(int id, int widthChars = 0);
 // Room for widthChars average characters by `lines` lines of text; it grows with the dialog.
 LayoutItem picture(int id, int widthChars, int lines);
+// A framed area `widthChars` average characters wide and `lines` text lines high.
+LayoutItem imageFile(int id, int widthChars, int lines);
 
 LayoutItem row(std::vector<LayoutItem> items);
 LayoutItem column(std::vector<LayoutItem> items);

@@ -6,4 +6,8 @@ std::optional<std::string> runFileDialog(const FileDialogRequest& request, Windo
     return modalRunner().runFileDialog(request, owner);
 }
 
+bool openWithDesktop(const std::string& nativePath) {
+    return modalRunner().openWithDesktop(nativePath);
+}
+
 }  // namespace spulora::window

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
+#include <QUrl>
 
 #include "window/application.hpp"
 #include "window/dialog_impl.hpp"
@@ -109,6 +111,13 @@ public:
     void showHelp(const HelpRequest& request) override {
         if (!Application::exists()) return;
         if (HelpViewer* viewer = Application::instance().helpViewer()) viewer->show(request);
+    }
+
+    // A file URL: the desktop chooses the program by the file's type, and the name is never
+    // read as a command or an option, whatever characters it holds.
+    bool openWithDesktop(const std::string& nativePath) override {
+        QString path = QFile::decodeName(QByteArray::fromStdString(nativePath));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     }
 };
 

@@ -4,8 +4,9 @@
 #include <string>
 
 // Everything that waits for the user goes through one replaceable runner: modal dialogs, file
-// dialogs, pop-up menus and help requests. The program's runner shows them on the screen; a
-// test installs a ScriptedUser instead, which answers them from scripts.
+// dialogs, pop-up menus and help requests, and the files handed to the desktop's programs. The
+// program's runner shows them on the screen; a test installs a ScriptedUser instead, which
+// answers them from scripts.
 namespace spulora::window {
 
 class Dialog;
@@ -47,6 +48,9 @@ public:
     // The chosen item's id, or 0 when the menu was dismissed.
     virtual int runPopupMenu(const Menu& menu, Window* owner) = 0;
     virtual void showHelp(const HelpRequest& request) = 0;
+    // Hands the file to the desktop's program for its type; true when the desktop took it.
+    // A runner without a desktop takes none.
+    virtual bool openWithDesktop(const std::string& nativePath) { return false; }
 };
 
 // The installed runner, or the program's when none is installed.

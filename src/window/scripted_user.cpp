@@ -592,4 +592,9 @@ void ScriptedUser::showHelp(const HelpRequest& request) {
     help_.push_back(request);
 }
 
+bool ScriptedUser::openWithDesktop(const std::string& nativePath) {
+    opened_.push_back(nativePath);
+    return desktopTakesFiles_;
+}
+
 }  // namespace spulora::window

@@ -26,7 +26,8 @@
 // A dialog without a script fails the test with its id and title; a script that leaves its
 // dialog open fails it too. Either way the dialog is then ended with its cancel button's id
 // (else its default button's, else kDialogClosed), so a test never hangs. File dialogs and
-// pop-up menus are answered the same way by their ids; help requests are recorded.
+// pop-up menus are answered the same way by their ids; help requests and files handed to
+// the desktop are recorded.
 //
 // A dialog open while the program works (Dialog::open, a progress dialog) needs a script
 // too, but its scripts run when the program lets the user act (Dialog::processEvents), one
@@ -144,6 +145,9 @@ public:
 
     const std::vector<int>& shownDialogs() const { return shown_; }  // ids in opening order
     const std::vector<HelpRequest>& helpRequests() const { return help_; }
+    // The files handed to the desktop, in order; the desktop takes them unless told not to.
+    const std::vector<std::string>& openedFiles() const { return opened_; }
+    void setDesktopTakesFiles(bool on) { desktopTakesFiles_ = on; }
 
     void runDialog(Dialog& dialog) override;
     void openDialog(Dialog& dialog) override;
@@ -153,6 +157,7 @@ public:
                                              Window* owner) override;
     int runPopupMenu(const Menu& menu, Window* owner) override;
     void showHelp(const HelpRequest& request) override;
+    bool openWithDesktop(const std::string& nativePath) override;
 
 private:
     template <typename Script>
@@ -170,6 +175,8 @@ private:
     Scripts<PopupScript> popups_;
     std::vector<int> shown_;
     std::vector<HelpRequest> help_;
+    std::vector<std::string> opened_;
+    bool desktopTakesFiles_ = true;
     ModalRunner* previous_ = nullptr;
 };
 

@@ -292,6 +292,48 @@ TEST_F(FilmCommands, EditedFilmTakesItsNewPlaceAndStaysSelected) {
     EXPECT_EQ(main->document().at(0).cassetteNumber, 1);
 }
 
+// The plain lists are part of the film: a change of its categories is undone and redone like
+// any other change of the film.
+TEST_F(FilmCommands, EditedCategoriesAreUndoneAndRedone) {
+    start();
+    load({{"Alien", 1, 1}});
+    main->document().at(0).addCategory("Horror");
+    auto categories = [this] {
+        Lines out;
+        const FilmRecord& film = main->document().at(0);
+        for (std::size_t i = 0; i < film.listSize(ListField::Categories); ++i)
+            out.emplace_back(film.listEntry(ListField::Categories, i));
+        return out;
+    };
+    preselect("Filme editieren", "alien");
+    user.on(ids::kEditFilmsDialog, [](DialogProbe& d) {
+        d.select(ids::kFilmList, 0);
+        d.press(ids::kEditButton);
+        d.press(ids::kEnd);
+    });
+    entryForm("", false, [](DialogProbe& d) { d.press(ids::kCategoriesButton); });
+    user.on(ids::kCategoryListDialog, [](DialogProbe& d) {
+        d.press(ids::kEnterButton);
+        d.press(ids::kEnd);
+    });
+    user.on(ids::kCategoryEntryDialog, [](DialogProbe& d) {
+        d.type(ids::kListEntryField, "Science-Fiction");
+        d.press(ids::kOk);
+    });
+    frame->chooseMenu(ids::kCmdEditFilm);
+    EXPECT_EQ(categories(), (Lines{"Horror", "Science-Fiction"}));
+    EXPECT_EQ(undoLines(), Lines{"EDITIEREN - Alien"});
+
+    undoOnce();
+    EXPECT_EQ(categories(), Lines{"Horror"});
+    user.on(ids::kRedoDialog, [](DialogProbe& d) {
+        d.select(kHistoryList, 0);
+        d.press(ids::kOk);
+    });
+    frame->chooseMenu(ids::kCmdRedo);
+    EXPECT_EQ(categories(), (Lines{"Horror", "Science-Fiction"}));
+}
+
 // ---- Deleting ----
 
 TEST_F(FilmCommands, DeletingTheLastListedFilmClosesTheDialog) {

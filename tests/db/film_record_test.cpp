@@ -267,6 +267,36 @@ TEST(FilmRecord, TextsAreCutTo255BytesAndListEntriesToTheirFileLine) {
     EXPECT_EQ(f.crewMember(0).profession.size(), 252u);  // " " profession ": "
 }
 
+// Editing one plain list keeps its order and leaves the other lists, the cast and the crew
+// (which share the film's entry array) alone.
+TEST(FilmRecord, PlainListEntriesAreReplacedAndRemovedInPlace) {
+    auto entries = [](const FilmRecord& f, ListField list) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < f.listSize(list); ++i) out.emplace_back(f.listEntry(list, i));
+        return out;
+    };
+    FilmRecord f = filledFilm();
+    FilmRecord untouched = filledFilm();
+    f.setListEntry(ListField::Files, 0, "NEU.TXT");
+    f.setListEntry(ListField::Categories, 2, f.listEntry(ListField::Categories, 0));  // own text
+    f.removeListEntry(ListField::Categories, 1);
+    f.removeListEntry(ListField::Pictures, 7);    // beyond the list: nothing
+    f.setListEntry(ListField::Pictures, 2, "X");  // beyond the list: nothing
+    f.setListEntry(ListField::Pictures, 1, std::string(300, 'b'));
+    EXPECT_EQ(entries(f, ListField::Categories),
+              (std::vector<std::string>{entries(untouched, ListField::Categories)[0],
+                                        entries(untouched, ListField::Categories)[0]}));
+    EXPECT_EQ(entries(f, ListField::Files),
+              (std::vector<std::string>{"NEU.TXT", entries(untouched, ListField::Files)[1]}));
+    EXPECT_EQ(f.listEntry(ListField::Pictures, 0), untouched.listEntry(ListField::Pictures, 0));
+    EXPECT_EQ(f.listEntry(ListField::Pictures, 1), std::string(254, 'b'));  // " " value
+    EXPECT_EQ(actorNames(f), actorNames(untouched));
+    EXPECT_EQ(crewLines(f), crewLines(untouched));
+    for (int i = 0; i < 3; ++i) f.removeListEntry(ListField::Files, 0);
+    EXPECT_EQ(f.listSize(ListField::Files), 0u);
+    EXPECT_EQ(f.listSize(ListField::Pictures), 2u);
+}
+
 TEST(FilmRecord, DeepCopyAssignClearAndIsEmpty) {
     FilmRecord source = filledFilm();
     FilmRecord copy;

@@ -356,16 +356,32 @@ TEST(FilmEntryDialog, EnterMeansOkAndTabFollowsTheFields) {
     ScriptedUser user;
     user.on(ids::kFilmEntryDialog, [](DialogProbe& d) {
         std::vector<int> order{d.focused()};
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < 20; ++i) {
             d.key(KeyEvent::virtualKey(VirtualKey::tab));
             order.push_back(d.focused());
         }
-        EXPECT_EQ(order,
-                  (std::vector<int>{
-                      ids::kFilmTitle, ids::kFilmProducer, ids::kFilmDirector, ids::kActorsButton,
-                      ids::kFilmActors, ids::kCrewButton, ids::kFilmCrew, ids::kFilmSoundType,
-                      ids::kFilmYear, ids::kFilmPictureFormat, ids::kFilmRunningTime,
-                      ids::kFilmCountry, ids::kFilmRecordingMode, ids::kOk, ids::kCancel}));
+        const std::vector<int> expected{ids::kFilmTitle,
+                                        ids::kFilmProducer,
+                                        ids::kFilmDirector,
+                                        ids::kActorsButton,
+                                        ids::kFilmActors,
+                                        ids::kCrewButton,
+                                        ids::kFilmCrew,
+                                        ids::kCategoriesButton,
+                                        ids::kFilmCategories,
+                                        ids::kFilesButton,
+                                        ids::kFilmFiles,
+                                        ids::kPicturesButton,
+                                        ids::kFilmPictures,
+                                        ids::kFilmSoundType,
+                                        ids::kFilmYear,
+                                        ids::kFilmPictureFormat,
+                                        ids::kFilmRunningTime,
+                                        ids::kFilmCountry,
+                                        ids::kFilmRecordingMode,
+                                        ids::kOk,
+                                        ids::kCancel};
+        EXPECT_EQ(order, expected);
         d.type(ids::kFilmTitle, "Alien");
         d.type(ids::kFilmSoundType, "Mono");
         d.key(ids::kFilmSoundType, KeyEvent::virtualKey(VirtualKey::enter));

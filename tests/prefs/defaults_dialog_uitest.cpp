@@ -31,10 +31,12 @@ TEST(DefaultsDialog, EachCommandOpensItsPageFirst) {
         {ids::kCmdDefaultsSound, 0, "Tonartvorgaben bearbeiten"},
         {ids::kCmdDefaultsPicture, 1, "Bildformatvorgaben bearbeiten"},
         {ids::kCmdDefaultsCountry, 2, "Landvorgaben bearbeiten"},
+        {ids::kCmdDefaultsCategory, 3, "Kategorievorgaben bearbeiten"},
     };
     DefaultsLists lists;
     lists.soundTypes.entries = {"Stereo"};
     lists.pictureFormats.entries = {"4:3", "16:9"};
+    lists.categories.entries = {"Western", "Krimi"};
     for (const Case& c : cases) {
         window::ScriptedUser user;
         user.on(ids::kDefaultsDialog, [&](DialogProbe& d) {
@@ -44,6 +46,7 @@ TEST(DefaultsDialog, EachCommandOpensItsPageFirst) {
             EXPECT_EQ(d.page(kNotebook, 0).items(kList), lists.soundTypes.entries);
             EXPECT_EQ(d.page(kNotebook, 1).items(kList), lists.pictureFormats.entries);
             EXPECT_TRUE(d.page(kNotebook, 2).items(kList).empty());
+            EXPECT_EQ(d.page(kNotebook, 3).items(kList), lists.categories.entries);
             d.press(ids::kEnd);
         });
         DefaultsLists edited = lists;
@@ -134,10 +137,27 @@ TEST(DefaultsDialog, AnEmptyTextCannotBeConfirmedAndCancelKeepsTheEntry) {
     user.expectAllShown();
 }
 
+TEST(DefaultsDialog, TheCategoryPageEditsTheCategoryListOnly) {
+    DefaultsLists lists;
+    lists.countries.entries = {"D"};
+    window::ScriptedUser user;
+    answerEntry(user, "Western");
+    user.on(ids::kDefaultsDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.page(kNotebook, 3).id(), ids::kDefaultsPage);
+        d.page(kNotebook, 3).press(ids::kEnterButton);
+        d.press(ids::kEnd);
+    });
+    ASSERT_TRUE(editDefaultsLists(lists, 4, nullptr));
+    EXPECT_EQ(lists.categories.entries, std::vector<std::string>{"Western"});
+    EXPECT_EQ(lists.countries.entries, std::vector<std::string>{"D"});
+    user.expectAllShown();
+}
+
 TEST(DefaultsDialog, CancelRestoresAllThreeLists) {
     DefaultsLists lists;
     lists.soundTypes.entries = {"Mono"};
     lists.countries.entries = {"D", "F"};
+    lists.categories.entries = {"Western"};
     const DefaultsLists before = lists;
     window::ScriptedUser user;
     answerEntry(user, "Dolby");
@@ -149,6 +169,9 @@ TEST(DefaultsDialog, CancelRestoresAllThreeLists) {
         d.turnTo(kNotebook, 2);
         d.page(kNotebook, 2).select(kList, 0);
         d.page(kNotebook, 2).press(ids::kDeleteButton);
+        d.turnTo(kNotebook, 3);
+        d.page(kNotebook, 3).select(kList, 0);
+        d.page(kNotebook, 3).press(ids::kDeleteButton);
         d.press(ids::kCancel);
     });
     EXPECT_FALSE(editDefaultsLists(lists, 1, nullptr));

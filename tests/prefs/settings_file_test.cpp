@@ -55,6 +55,7 @@ ProgramSettings everythingChanged() {
     s.defaults.soundTypes.entries = {"Stereo", "Mono", "Stereo"};
     s.defaults.pictureFormats.entries = {"16:9"};
     s.defaults.countries.entries = {"D", "", "GB"};
+    s.defaults.categories.entries = {"Western", "Film noir", "Western"};
     s.toolbar.setShown(0, 0, true);
     s.toolbar.setShown(2, 3, false);
     s.toolbar.setShown(4, 0, false);
@@ -102,8 +103,9 @@ TEST(SettingsFile, EveryChangedSettingComesBack) {
     EXPECT_EQ(read(bytes), changed);
     // The optional sections stand in their fixed order.
     std::size_t at = 0;
-    for (std::string_view tag : {"*WF1*", "*WP*", "*AM*", "*DN*", "*BAK*", "*VT*", "*VB*", "*VL*",
-                                 "*TB*", "*ADF*", "*NADL*", "*BAND*", "*NTAB*", "*AB2*", "*AB4*"}) {
+    for (std::string_view tag :
+         {"*WF1*", "*WP*", "*AM*", "*DN*", "*BAK*", "*VT*", "*VB*", "*VL*", "*VK*", "*TB*", "*ADF*",
+          "*NADL*", "*BAND*", "*NTAB*", "*AB2*", "*AB4*"}) {
         std::size_t found = bytes.find(std::string(tag) + "\r\n", at);
         ASSERT_NE(found, std::string::npos) << tag;
         at = found;
@@ -136,6 +138,12 @@ TEST(SettingsFile, ReadingIsTolerant) {
          "*WF1*\r\n*VT*\r\nStereo\r\n*\r\nMono\r\n*VL*\r\nD\r\n*END*\r\n",
          [](ProgramSettings& s) {
              s.defaults.soundTypes.entries = {"Stereo"};
+             s.defaults.countries.entries = {"D"};
+         }},
+        {"the category suggestions stand in their own section, in any place",
+         "*WF1*\r\n*VK*\r\nWestern\r\n\r\nKrimi\r\n*VL*\r\nD\r\n*END*\r\n",
+         [](ProgramSettings& s) {
+             s.defaults.categories.entries = {"Western", "", "Krimi"};
              s.defaults.countries.entries = {"D"};
          }},
         {"a list that runs to the end of the file", "*WF1*\r\n*VB*\r\n4:3\r\n16:9",
@@ -215,8 +223,7 @@ TEST(SettingsFile, ReadingIsTolerant) {
              s.queries[3]->name = "x";
              s.queries[3]->runningTimeText = "90";
          }},
-        {"the tape length and the occupancy figures",
-         "*WF1*\r\n*BAND*\r\n180\r\n0\r\n*END*\r\n",
+        {"the tape length and the occupancy figures", "*WF1*\r\n*BAND*\r\n180\r\n0\r\n*END*\r\n",
          [](ProgramSettings& s) {
              s.tapeLength = 180;
              s.print.occupancySpace = 0;

@@ -15,15 +15,24 @@ protected:
         add("Alien", 1979, 12, "USA", [](FilmRecord& f) {
             f.addActor("Sigourney Weaver", "Ripley", true);
             f.addCrewMember("Kamera", "Derek Vanlint");
+            f.addCategory("Science-Fiction");
+            f.addCategory("Horror");
         });
         add("ALIEN II", 1986, 3, "\x8Egypten", [](FilmRecord& f) {  // Ägypten
             f.addActor("Michael Biehn", "Hicks", false);
         });
         add("Das Boot", 0, 7, "Deutschland",
             [](FilmRecord& f) { f.addCrewMember("Musik", "Klaus Doldinger"); });
-        add("Fargo", 1996, 0, "", [](FilmRecord&) {});
-        add("Heat", 1995, -2, "usa",
-            [](FilmRecord& f) { f.setText(TextField::SoundType, "Stereo"); });
+        add("Fargo", 1996, 0, "", [](FilmRecord& f) {
+            f.addCategory("Krimi");
+            f.addCategory("*Favorit*");
+        });
+        add("Heat", 1995, -2, "usa", [](FilmRecord& f) {
+            f.setText(TextField::SoundType, "Stereo");
+            f.addCategory("Gangsterkrimi");
+            f.addFile("Horror.txt");  // files and pictures are no categories
+            f.addPicture("Horror.jpg");
+        });
     }
 
     template <class F>
@@ -79,7 +88,11 @@ TEST_F(FieldFilter, KeywordsPatternsAndCase) {
         {"MITARBEITER", "Kamera", false, {}},  // nor professions
         {"TONART", "stereo", false, {"Heat"}},
         {"SPLP", "sp", false, {}},
-        {"KATEGORIE", "x", false, {}},  // categories cannot be filtered
+        {"KATEGORIE", "krimi", false, {"Fargo", "Heat"}},
+        {"KATEGORIE", "Krimi", true, {"Fargo"}},
+        {"Kategorie", "horror", false, {"Alien"}},  // any category of the film
+        {"KATEGORIE", "*favorit*", false, {"Fargo"}},
+        {"KATEGORIE", "x", false, {}},
         {"TITEL", "Alien", false, {}},
     };
     for (const auto& c : cases) {

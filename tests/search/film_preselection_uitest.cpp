@@ -19,7 +19,8 @@ using Lines = std::vector<std::string>;
 constexpr int kField = ids::kPreselectionField;
 constexpr int kCriterion = ids::kPreselectionCriterion;
 constexpr int kCase = ids::kPreselectionMatchCase;
-constexpr int kYearLine = 11;  // "Jahr" in the field list
+constexpr int kYearLine = 11;      // "Jahr" in the field list
+constexpr int kCategoryLine = 13;  // "Kategorie"
 
 class Preselection : public ::testing::Test {
 protected:
@@ -32,6 +33,7 @@ protected:
             FilmRecord r;
             r.setText(TextField::Title, f.title);
             r.year = f.year;
+            if (f.year < 1980) r.addCategory(f.year == 1975 ? "Western" : "Italowestern");
             collection.insertFilm(r);
         }
     }
@@ -58,6 +60,21 @@ TEST_F(Preselection, GivesTheMatchingFilmsInCollectionOrder) {
     ASSERT_TRUE(films);
     EXPECT_EQ(titles(*films), (Lines{"Alien", "alien"}));
     EXPECT_EQ((*films)[0], collection.findFilmByTitle("Alien"));  // references, not copies
+    user.expectAllShown();
+}
+
+TEST_F(Preselection, TheCategoryFieldFindsEveryFilmWithAMatchingCategory) {
+    ScriptedUser user;
+    user.on(ids::kPreselectionDialog, [](DialogProbe& d) {
+        d.choose(kField, kCategoryLine);
+        EXPECT_EQ(d.text(kField), "Kategorie");
+        EXPECT_TRUE(d.isEnabled(kCase));
+        d.type(kCriterion, "WESTERN");
+        d.press(ids::kOk);
+    });
+    auto films = runPreselection(collection, "Filme anzeigen");
+    ASSERT_TRUE(films);
+    EXPECT_EQ(titles(*films), (Lines{"Zorro", "alien"}));
     user.expectAllShown();
 }
 

@@ -75,6 +75,28 @@ TEST_F(Queries, ANewQueryOfOnlyAYearHasItsExactTextForm) {
     EXPECT_EQ(out, "*AB1*\r\n*SJA*\r\n1990-\r\n*SEND*\r\n*END*\r\n");
 }
 
+// Category criteria are kept in the query's film part, as a database file keeps a film's
+// categories.
+TEST_F(Queries, AQueryOfCategoriesKeepsThemInItsFilmPart) {
+    user.on(ids::kQuerySlotDialog, [](DialogProbe& d) { d.press(ids::kOk); });
+    user.on(ids::kQueryCriteriaDialog, [](DialogProbe& d) {
+        d.press(ids::kCategoriesButton);
+        d.press(ids::kOk);
+    });
+    user.on(ids::kCategoryListDialog, [](DialogProbe& d) {
+        d.press(ids::kEnterButton);
+        d.press(ids::kEnd);
+    });
+    user.on(ids::kCategoryEntryDialog, [](DialogProbe& d) {
+        d.type(ids::kListEntryField, "Western");
+        d.press(ids::kOk);
+    });
+    newQuery(slots, defaults, nullptr);
+    std::string out;
+    writeQuerySlots(out, slots);
+    EXPECT_EQ(out, "*AB1*\r\n*SEND*\r\n*KA*\r\n Western\r\n*END*\r\n");
+}
+
 TEST_F(Queries, TheQueryFormSharesTheSearchFormsHelpPanel) {
     user.on(ids::kQuerySlotDialog, [](DialogProbe& d) { d.press(ids::kOk); });
     user.on(ids::kQueryCriteriaDialog, [](DialogProbe& d) {

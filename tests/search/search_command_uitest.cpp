@@ -9,6 +9,7 @@
 #include "db/database_file.hpp"
 #include "resources/ids.hpp"
 #include "support/temp_dir.hpp"
+#include "window/dialog.hpp"
 #include "window/scripted_user.hpp"
 
 namespace spulora {
@@ -45,6 +46,9 @@ protected:
             film.setText(TextField::Title, f.title);
             film.year = f.year;
             film.addActor(f.actor, "", f.lead);
+            if (f.year < 1950) film.addCategory("Liebesfilm");
+            if (f.year > 1980) film.addCategory("Science-Fiction");
+            if (f.year > 1985) film.addCategory("Actionfilm");
             films.insertFilm(film);
         }
     }
@@ -143,6 +147,53 @@ TEST_F(Search, BackFromTheResultShowsEveryCriterionAgain) {
         EXPECT_EQ(d.text(ids::kFilmRunningTime), "abc");
         EXPECT_EQ(d.items(ids::kFilmActors), (Lines{"Weaver *"}));
         d.press(ids::kCancel);
+    });
+    run();
+}
+
+// Each category criterion must be part of one of the film's categories; the form offers the
+// category suggestions and keeps the criteria for the next round.
+TEST_F(Search, CategoryCriteriaFindTheFilmsThatHaveThemAll) {
+    defaults.categories.entries = {"Science-Fiction", "Western"};
+    user.on(ids::kSearchCriteriaDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.text(ids::kCategoriesButton), "~Kategorien");
+        // Files and pictures are no criteria.
+        EXPECT_FALSE(d.dialog().hasControl(ids::kFilmFiles));
+        EXPECT_FALSE(d.dialog().hasControl(ids::kFilmPictures));
+        d.press(ids::kCategoriesButton);
+        EXPECT_EQ(d.items(ids::kFilmCategories), (Lines{"Science-Fiction", "ACTION"}));
+        d.press(ids::kSearchButton);
+    });
+    user.on(ids::kCategoryListDialog, [](DialogProbe& d) {
+        d.press(ids::kEnterButton);
+        d.press(ids::kEnterButton);
+        d.press(ids::kEnd);
+    });
+    user.on(ids::kCategoryEntryDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.items(ids::kListEntryField), (Lines{"Science-Fiction", "Western"}));
+        d.choose(ids::kListEntryField, 0);
+        d.press(ids::kOk);
+    });
+    user.on(ids::kCategoryEntryDialog, [](DialogProbe& d) {
+        d.type(ids::kListEntryField, "ACTION");
+        d.press(ids::kOk);
+    });
+    user.on(ids::kSearchResultDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.items(ids::kFilmList), (Lines{"Aliens", "Die Hard"}));
+        d.press(ids::kBack);
+    });
+    user.on(ids::kSearchCriteriaDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.items(ids::kFilmCategories), (Lines{"Science-Fiction", "ACTION"}));
+        d.doubleClick(ids::kFilmCategories, 1);
+        d.press(ids::kSearchButton);
+    });
+    user.on(ids::kCategoryEntryDialog, [](DialogProbe& d) {
+        d.type(ids::kListEntryField, "fiction");
+        d.press(ids::kOk);
+    });
+    user.on(ids::kSearchResultDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.items(ids::kFilmList), (Lines{"Aliens", "Blade Runner", "Die Hard"}));
+        d.press(ids::kEnd);
     });
     run();
 }

@@ -31,10 +31,11 @@ TEST(SelectionDialog, ShowsTheInitialValuesAndGivesBackTheEntries) {
     ScriptedUser user;
     user.on(ids::kPreselectionDialog, [](DialogProbe& d) {
         EXPECT_EQ(d.title(), "Filme l\x94schen");
-        EXPECT_EQ(d.items(kField), (std::vector<std::string>{
-                                       "Cassettennummer", "Reihenfolge", "Filmtitel", "Produzent",
-                                       "Regie", "Schauspieler", "Mitarbeiter", "Tonart",
-                                       "Bildformat", "SpLp", "Land", "Jahr", "Laufzeit"}));
+        EXPECT_EQ(d.items(kField),
+                  (std::vector<std::string>{"Cassettennummer", "Reihenfolge", "Filmtitel",
+                                            "Produzent", "Regie", "Schauspieler", "Mitarbeiter",
+                                            "Tonart", "Bildformat", "SpLp", "Land", "Jahr",
+                                            "Laufzeit", "Kategorie"}));
         EXPECT_EQ(d.text(kField), "Regie");
         EXPECT_EQ(d.text(kCriterion), "Lang");
         EXPECT_TRUE(d.isChecked(kCase));
@@ -93,7 +94,9 @@ TEST(SelectionDialog, OkAndCaseCheckBoxFollowEveryChange) {
           {"Cassettennummer", nullptr, 0, true, false},
           {"Reihenfolge", nullptr, 0, true, false},
           {"Laufzeit", nullptr, 0, true, false},
-          {"SpLp", nullptr, 0, true, true}}},
+          {"SpLp", nullptr, 0, true, true},
+          {"Jahr", nullptr, 0, true, false},
+          {"Kategorie", nullptr, 0, true, true}}},
         {"a number field given in other case counts at opening",
          {"jahr", "1990-", false},
          true,

@@ -343,10 +343,16 @@ TEST_F(TableWindowTest, CopyShowAndPrintTheFilmUnderTheClick) {
     auto spooler = std::make_shared<RecordingSpooler>();
     installPrintSpooler(spooler);  // no queue: printing fails
     startWith(3);
+    main->document().at(2).addCategory("Western");  // "Film 03"
     TableWindow& table = openTable();
     popup(table, {2, rowY(table, 2)}, ids::kTablePopupOnNumber, ids::kTableCopyFilm);
     EXPECT_EQ(window::clipboardText().text, filmClipboardText(*table.rows()[1]));
-    user.on(ids::kFilmDisplayDialog, [](DialogProbe& d) { d.press(ids::kOk); });
+    // The display shows what the table's columns do not: the film's categories.
+    user.on(ids::kFilmDisplayDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.text(ids::kFilmTitle), "Film 03");
+        EXPECT_EQ(d.items(ids::kFilmCategories), std::vector<std::string>{"Western"});
+        d.press(ids::kOk);
+    });
     popup(table, {2, rowY(table, 3)}, ids::kTablePopupOnNumber, ids::kTableShowFilm);
     user.on(ids::kPrinterFailedDialog, [](DialogProbe& d) { d.press(ids::kOk); });
     popup(table, {2, rowY(table, 1)}, ids::kTablePopupOnNumber, ids::kTablePrintFilm);
