@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kTitleColumn = 130;  // right of the left margin, with the cassette column
 constexpr int kGroupLines = 4;     // lines of a cassette kept together on a page
+constexpr int kColumnGap = 20;     // between a cut title and the running time
 
 template <class Film, class Collection>
 std::vector<Film*> references(Collection& films) {
@@ -30,17 +31,22 @@ std::vector<Film*> byCassette(std::vector<Film*> films) {
 }
 
 void printListLine(PrinterDevice& device, const FilmRecord& film, ListColumns columns) {
+    const std::string time = columns.runningTime && film.runningTime != 0
+                                 ? formatNumber(film.runningTime) + " min."
+                                 : std::string();
+    // A long title is cut before the running time, never printed under it.
+    const int titleEnd =
+        device.rightMarginX() - (time.empty() ? 0 : device.textWidth(time) + kColumnGap);
     int y = 0;
     if (columns.cassette) {
         y = device.printLine(film.cassetteNumber == 0 ? std::string()
                                                       : formatNumber(film.cassetteNumber));
-        device.printAt(device.marginToDeviceX(kTitleColumn), y, film.title());
+        const int x = device.marginToDeviceX(kTitleColumn);
+        device.printAt(x, y, device.partBefore(x, titleEnd, film.title()));
     } else {
-        y = device.printLine(film.title());
+        y = device.printLine(device.partBefore(device.textLeft(), titleEnd, film.title()));
     }
-    if (columns.runningTime && film.runningTime != 0) {
-        device.printAt(PrinterDevice::kRightAligned, y, formatNumber(film.runningTime) + " min.");
-    }
+    if (!time.empty()) device.printAt(PrinterDevice::kRightAligned, y, time);
 }
 
 // Whether the first lines of the cassette starting at films[first] fit below the current

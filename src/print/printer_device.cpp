@@ -166,6 +166,7 @@ void PrinterDevice::createFont(double scale) {
     // Character box in sixteenths of a device pixel, then in page units.
     const double width = sixteenthsOf(rx, fontSize_, scale) / 16.0 * 254.0 / rx;
     const double height = sixteenthsOf(ry, fontSize_, scale) / 16.0 * 254.0 / ry;
+    charBoxWidth_ = width;
     canvas->createFont(fontAttributes_, width, height);
 }
 
@@ -259,7 +260,7 @@ void PrinterDevice::advanceLine() {
 }
 
 void PrinterDevice::drawTextAt(int x, int y, std::string_view text) {
-    if (job_.canvas) job_.canvas->drawText(x, y, text);
+    if (job_.canvas) job_.canvas->drawText(x, y, partBefore(x, rightMarginX(), text));
 }
 
 int PrinterDevice::printLine(std::string_view text) {
@@ -293,6 +294,26 @@ void PrinterDevice::printAt(int x, int y, std::string_view text) {
 
 int PrinterDevice::textWidth(std::string_view text) {
     return job_.canvas ? job_.canvas->textWidth(text) : 0;
+}
+
+std::string_view PrinterDevice::partBefore(int x, int right, std::string_view text) {
+    if (x >= right) return {};
+    // No character is wider than twice the character box: a text that short needs no
+    // measuring, which keeps long lists as fast as before.
+    if (static_cast<double>(right - x) >= 2.0 * charBoxWidth_ * static_cast<double>(text.size()))
+        return text;
+    if (x + textWidth(text) <= right) return text;
+    std::size_t fits = 0;  // the longest fitting length lies in [fits, tooLong)
+    std::size_t tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const std::size_t middle = fits + (tooLong - fits) / 2;
+        if (x + textWidth(text.substr(0, middle)) <= right) {
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
+    }
+    return text.substr(0, fits);
 }
 
 void PrinterDevice::drawRuleBelow() {

@@ -9,6 +9,7 @@
 #include "dialogs/film_entry_dialog.hpp"
 #include "dialogs/film_form.hpp"
 #include "resources/ids.hpp"
+#include "search/number_field_check.hpp"
 
 namespace spulora {
 namespace {
@@ -28,6 +29,8 @@ public:
 protected:
     void onInit() override {
         FilmEntryDialog::onInit();
+        // An empty line first: a chosen recording mode can be taken back.
+        list(ids::kFilmRecordingMode).insert("", 0);
         for (auto [id, text] : numberTexts()) {
             setTextLimitFitting(*this, id, kNumberCriterionLimit, *text);
             setText(id, *text);
@@ -38,6 +41,7 @@ protected:
         switch (id) {
             case ids::kSearchButton:
             case ids::kOk:
+                if (!numberFieldsAccepted()) return;
                 readFilmTextFields(*this, working_);
                 for (auto [field, text] : numberTexts()) *text = trimBlanks(getText(field));
                 dismiss(id);
@@ -73,6 +77,22 @@ protected:
     }
 
 private:
+    // A number field that fits no criterion form is named in a message and gets the focus.
+    bool numberFieldsAccepted() {
+        static constexpr std::pair<int, const char*> kLabels[] = {
+            {ids::kFilmCassetteNumber, "Kassetten-Nr.:"},
+            {ids::kFilmPosition, "Reihenfolge:"},
+            {ids::kFilmYear, "Jahr:"},
+            {ids::kFilmRunningTime, "Laufzeit:"}};
+        for (auto [field, label] : kLabels) {
+            if (!acceptNumberCriterion(getText(field), label, this)) {
+                setFocus(field);
+                return false;
+            }
+        }
+        return true;
+    }
+
     std::array<std::pair<int, String255*>, 4> numberTexts() {
         return {{{ids::kFilmCassetteNumber, &working_.cassetteNumberText},
                  {ids::kFilmPosition, &working_.positionText},

@@ -35,19 +35,17 @@ int printPage(PrinterDevice& device, const TablePrintSource& source, int rowsPer
     const int top = device.textTopOnPaper();
     const int rowsOnPage = std::min(rowsPerPage, rowCount - current + 1);
 
-    // Vertical lines: the left edge, then the right edge of every column that ends inside the
-    // right margin.
+    // Vertical lines: the left edge, then the right edge of every column that starts inside
+    // the right margin; the last one ends at the margin.
     int x = left;
     int lastX = x;
     device.drawLine(x, top, x, top - pitch * rowsOnPage);
-    for (int c = 0; c < kTableColumnCount; ++c) {
+    for (int c = 0; c < kTableColumnCount && x < right; ++c) {
         const TableColumn column = tableColumn(c);
         if (!printsColumn(source, column)) continue;
-        x += paperWidth(source, column);
-        if (x <= right) {
-            device.drawLine(x, top, x, top - pitch * rowsOnPage);
-            lastX = x;
-        }
+        x = std::min(x + paperWidth(source, column), right);
+        device.drawLine(x, top, x, top - pitch * rowsOnPage);
+        lastX = x;
     }
     for (int i = 0; i <= rowsOnPage; ++i) {
         device.drawLine(left, top - pitch * i, lastX, top - pitch * i);
@@ -61,13 +59,18 @@ int printPage(PrinterDevice& device, const TablePrintSource& source, int rowsPer
             const TableColumn column = tableColumn(c);
             if (!printsColumn(source, column)) continue;
             const int width = paperWidth(source, column);
-            if (cellLeft + width <= right) {
+            if (cellLeft < right) {
                 CellBuffer buffer;
                 const std::string_view text =
                     cellText(film, column, static_cast<std::size_t>(current), buffer);
                 if (!trimBlanks(text).empty()) {
-                    device.printAt(device.marginToDeviceX(cellLeft - left + kCellTextIndent),
-                                   baseline, text);
+                    // Cut before the column's right line (the margin for the last column).
+                    const int textX = device.marginToDeviceX(cellLeft - left + kCellTextIndent);
+                    const int cellEnd =
+                        device.marginToDeviceX(std::min(cellLeft + width, right) - left) -
+                        kCellTextIndent / 2;
+                    const std::string_view part = device.partBefore(textX, cellEnd, text);
+                    if (!part.empty()) device.printAt(textX, baseline, part);
                 }
             }
             cellLeft += width;

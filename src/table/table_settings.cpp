@@ -1,5 +1,7 @@
 #include "table/table_settings.hpp"
 
+#include "db/text_helpers.hpp"
+
 namespace spulora {
 
 bool isNumberColumn(TableColumn column) {
@@ -103,16 +105,25 @@ bool PreparedFilter::matches(const FilmRecord& film) const {
     return folded_.foundIn(field);
 }
 
+namespace {
+
+// An empty text filters nothing; nor do blanks alone in a number column, which hold no number.
+bool filtersNothing(const ColumnFilter& filter, TableColumn column) {
+    return filter.text.empty() || (isNumberColumn(column) && trimBlanks(filter.text).empty());
+}
+
+}  // namespace
+
 PreparedFilters::PreparedFilters(const TableSettings& settings) {
     filters_.reserve(kTableFilterCount);
     for (int i = 1; i <= kTableFilterCount; ++i) {
         const ColumnFilter& f = settings.filters[i - 1];
-        if (!f.text.empty()) filters_.emplace_back(f, filterColumn(i));
+        if (!filtersNothing(f, filterColumn(i))) filters_.emplace_back(f, filterColumn(i));
     }
 }
 
 bool filterPasses(const ColumnFilter& filter, TableColumn column, const FilmRecord& film) {
-    if (filter.text.empty() || column == TableColumn::RunningNumber) return true;
+    if (column == TableColumn::RunningNumber || filtersNothing(filter, column)) return true;
     return PreparedFilter(filter, column).passes(film);
 }
 

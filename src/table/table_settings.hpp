@@ -89,8 +89,8 @@ std::optional<int> columnFlagIndex(TableColumn column);
 bool isColumnShown(const TableSettings& settings, TableColumn column);
 
 // Whether the film passes the filter of `column` (cassette number … running time). An empty
-// text passes every film. Number columns: the number criterion syntax, an invalid text
-// matches no film. Text columns: the filter text as a substring of the field (absent = empty),
+// text passes every film. Number columns: the number criterion syntax (blanks around numbers
+// and hyphens left out; blanks alone are no filter), an invalid text matches no film. Text columns: the filter text as a substring of the field (absent = empty),
 // both upper-cased with toUpperGerman unless caseSensitive. include keeps the matching films,
 // exclude the others.
 bool filterPasses(const ColumnFilter& filter, TableColumn column, const FilmRecord& film);

@@ -1,11 +1,14 @@
 #include "window/help_viewer.hpp"
 
+#include <QApplication>
 #include <QCollator>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "window/help_file.hpp"
@@ -34,6 +37,52 @@ const char kHelpOnHelpText[] =
     "\"Inhalt\" zeigt das Inhaltsverzeichnis, \"Index\" alle Stichwörter in alphabetischer "
     "Reihenfolge, \"Zurück\" den vorher gezeigten Text.</p>";
 
+// Whether the two windows overlap on the screen, frames included.
+bool overlapOnScreen(const QWidget& a, const QWidget& b) {
+    return a.frameGeometry().intersects(b.frameGeometry());
+}
+
+// Puts the help window beside the dialog on the dialog's screen: to its right, or to its left,
+// or where the most of it is left uncovered; a window wider than the free room is narrowed.
+void placeBeside(QWidget& help, const QWidget& dialog) {
+    const QScreen* screen = dialog.screen();
+    const QRect free = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect box = dialog.frameGeometry();
+    const QMargins frame(help.geometry().left() - help.frameGeometry().left(),
+                         help.geometry().top() - help.frameGeometry().top(),
+                         help.frameGeometry().right() - help.geometry().right(),
+                         help.frameGeometry().bottom() - help.geometry().bottom());
+    constexpr int kGap = 8;
+    constexpr int kMinimumWidth = 320;
+    const int right = free.right() - box.right() - kGap;  // room beside the dialog, frames in
+    const int left = box.left() - free.left() - kGap;
+    const int frameWidth = frame.left() + frame.right();
+    int width = std::min(help.width() + frameWidth, std::max(right, left));
+    width = std::max(width, kMinimumWidth + frameWidth);
+    const bool toTheRight = right >= width || right >= left;
+    const int x = toTheRight ? std::min(box.right() + 1 + kGap, free.right() + 1 - width)
+                             : std::max(box.left() - kGap - width, free.left());
+    const int height = std::min(help.frameGeometry().height(), free.height());
+    const int y = std::clamp(box.top(), free.top(), free.bottom() + 1 - height);
+    help.resize(width - frameWidth, height - frame.top() - frame.bottom());
+    help.move(x, y);  // the frame's top-left corner
+}
+
+// Follows the modality events of the help window: a window blocked by a modal dialog takes
+// no clicks and no keys.
+class BlockWatcher final : public QObject {
+public:
+    using QObject::QObject;
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) blocked = true;
+        if (event->type() == QEvent::WindowUnblocked) blocked = false;
+        return false;
+    }
+};
+
 }  // namespace
 
 struct HelpViewer::Impl {
@@ -41,6 +90,7 @@ struct HelpViewer::Impl {
     QPointer<QWidget> widget;
     QTextBrowser* browser = nullptr;
     QPushButton* back = nullptr;
+    BlockWatcher* blockWatcher = nullptr;
     bool loaded = false;
     HelpFileLoad::Status status = HelpFileLoad::Status::missing;
     HelpFile file;
@@ -197,6 +247,8 @@ HelpViewer::HelpViewer(std::string fileName, std::string_view windowTitle)
     impl_->widget = widget;
     detail::WindowAccess::attach(*this, widget);
     widget->setWindowTitle(toQt(windowTitle));
+    impl_->blockWatcher = new BlockWatcher(widget);
+    widget->installEventFilter(impl_->blockWatcher);
     auto* box = new QVBoxLayout(widget);
     auto* buttons = new QHBoxLayout;
     auto* contents = new QPushButton(QStringLiteral("&Inhalt"), widget);
@@ -235,9 +287,30 @@ HelpViewer::~HelpViewer() {
 
 void HelpViewer::show(const HelpRequest& request) {
     impl_->go(request);
-    impl_->widget->show();
-    impl_->widget->raise();
-    impl_->widget->activateWindow();
+    QWidget* widget = impl_->widget;
+    const bool wasVisible = widget->isVisible();
+    // Help asked for from a modal dialog belongs to that dialog: the dialog's modality does
+    // not block it, so it can be scrolled, followed and closed while the dialog waits.
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == widget) dialog = nullptr;
+    widget->show();
+    widget->windowHandle()->setTransientParent(dialog != nullptr ? dialog->windowHandle()
+                                                                 : nullptr);
+    if (dialog != nullptr && (!wasVisible || overlapOnScreen(*widget, *dialog))) {
+        placeBeside(*widget, *dialog);
+    }
+    widget->raise();
+    widget->activateWindow();
+}
+
+bool HelpViewer::takesInput() const {
+    return impl_->widget->isVisible() && !impl_->blockWatcher->blocked;
+}
+
+bool HelpViewer::covers(const Window& other) const {
+    QWidget* widget = detail::WindowAccess::widget(&other);
+    return widget != nullptr && widget->isVisible() && impl_->widget->isVisible() &&
+           overlapOnScreen(*impl_->widget, *widget);
 }
 
 int HelpViewer::currentPanel() const {

@@ -42,7 +42,7 @@ TEST_F(OccupancyPdf, ReadsBackWithCassetteGroupsAndPageNumbers) {
     main->printSettings().occupancySubtitle = "Stand Dezember";
 
     user.on(ids::kPrintListDialog, [](DialogProbe& d) {
-        EXPECT_EQ(d.text(ids::kPrintListPrinter), "PDF-Datei");
+        EXPECT_EQ(d.text(ids::kPrintListPrinter), "Ausgabe in PDF-Datei");
         d.click(ids::kPrintOccupancy);
         d.press(ids::kOk);
     });

@@ -4,6 +4,7 @@
 
 #include "db/codepage850.hpp"
 #include "resources/ids.hpp"
+#include "window/dialog.hpp"
 #include "window/scripted_user.hpp"
 
 namespace spulora {
@@ -38,6 +39,31 @@ TEST(PrintSettingsDialog, EachCommandOpensItsPageFirst) {
         EXPECT_FALSE(editPrintSettings(settings, printSettingsFirstPage(c.command), nullptr));
         user.expectAllShown();
     }
+}
+
+TEST(PrintSettingsDialog, TheLongListIsAMinorTabUnderTheFilmList) {
+    window::ScriptedUser user;
+    user.on(ids::kPrintSettingsDialog, [](DialogProbe& d) {
+        // The major tabs "~Filmdaten", "Film~liste", "~Belegungsliste" at the default size.
+        for (int page : {0, 1, 3}) {
+            EXPECT_TRUE(d.isTabShown(kNotebook, page)) << page;
+            EXPECT_FALSE(d.isMinorTab(kNotebook, page) && page != 1) << page;
+        }
+        EXPECT_TRUE(d.isMinorTab(kNotebook, 2));
+        EXPECT_FALSE(d.isTabShown(kNotebook, 2));  // under "Film~liste" only
+        d.turnTo(kNotebook, 1);
+        EXPECT_TRUE(d.isTabShown(kNotebook, 2));
+        EXPECT_EQ(d.dialog().notebook(kNotebook).minorTabText(1), "Kurze Filmliste");
+        EXPECT_EQ(d.dialog().notebook(kNotebook).minorTabText(2), "Lange Filmliste");
+        d.turnTo(kNotebook, 2);
+        EXPECT_EQ(d.currentPage(kNotebook), 2);
+        d.turnTo(kNotebook, 3);
+        EXPECT_FALSE(d.isTabShown(kNotebook, 2));
+        d.press(ids::kCancel);
+    });
+    PrintSettings settings;
+    EXPECT_FALSE(editPrintSettings(settings, 1, nullptr));
+    user.expectAllShown();
 }
 
 TEST(PrintSettingsDialog, PagesShowTheSettings) {
