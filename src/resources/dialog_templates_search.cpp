@@ -11,7 +11,8 @@ using namespace window;
 
 namespace {
 
-constexpr int kNumberCriterionLimit = 9;
+// Room for "32767 - 32767": two numbers with blanks around the hyphen.
+constexpr int kNumberCriterionLimit = 13;
 
 DialogTemplate criteriaListTemplate(int id, const char* title) {
     return DialogTemplate{

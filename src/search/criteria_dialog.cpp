@@ -14,7 +14,8 @@
 namespace spulora {
 namespace {
 
-constexpr int kNumberCriterionLimit = 9;
+// Room for "32767 - 32767": two numbers with blanks around the hyphen.
+constexpr int kNumberCriterionLimit = 13;
 constexpr CastEditorTemplates kActorCriteriaEditor{ids::kActorCriteriaDialog,
                                                    ids::kActorCriterionDialog};
 constexpr CastEditorTemplates kCrewCriteriaEditor{ids::kCrewCriteriaDialog,

@@ -20,6 +20,10 @@ bool printsColumn(const TablePrintSource& source, TableColumn column) {
            source.columnWidths[static_cast<std::size_t>(columnIndex(column))] != 0;
 }
 
+bool isNumberCell(TableColumn column) {
+    return column == TableColumn::RunningNumber || isNumberColumn(column);
+}
+
 int paperWidth(const TablePrintSource& source, TableColumn column) {
     return kTablePaperWidthFactor *
            source.columnWidths[static_cast<std::size_t>(columnIndex(column))];
@@ -64,13 +68,14 @@ int printPage(PrinterDevice& device, const TablePrintSource& source, int rowsPer
                 const std::string_view text =
                     cellText(film, column, static_cast<std::size_t>(current), buffer);
                 if (!trimBlanks(text).empty()) {
-                    // Cut before the column's right line (the margin for the last column).
+                    // A text is cut before its column's right line (the margin for the last
+                    // column); a number is printed whole or, past the margin, not at all.
                     const int textX = device.marginToDeviceX(cellLeft - left + kCellTextIndent);
-                    const int cellEnd =
-                        device.marginToDeviceX(std::min(cellLeft + width, right) - left) -
-                        kCellTextIndent / 2;
-                    const std::string_view part = device.partBefore(textX, cellEnd, text);
-                    if (!part.empty()) device.printAt(textX, baseline, part);
+                    const int end = isNumberCell(column) ? right : std::min(cellLeft + width, right);
+                    const std::string_view part =
+                        device.partBefore(textX, device.marginToDeviceX(end - left), text);
+                    if (!part.empty() && (part.size() == text.size() || !isNumberCell(column)))
+                        device.printAt(textX, baseline, part);
                 }
             }
             cellLeft += width;

@@ -42,30 +42,45 @@ bool overlapOnScreen(const QWidget& a, const QWidget& b) {
     return a.frameGeometry().intersects(b.frameGeometry());
 }
 
-// Puts the help window beside the dialog on the dialog's screen: to its right, or to its left,
-// or where the most of it is left uncovered; a window wider than the free room is narrowed.
+// Puts the help window beside the dialog on the dialog's screen: to its right, to its left,
+// below or above it, whichever side first has room for the help window (shrunk down to its
+// smallest size if need be); right of the dialog, overlapping, when no side has.
 void placeBeside(QWidget& help, const QWidget& dialog) {
     const QScreen* screen = dialog.screen();
     const QRect free = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QRect box = dialog.frameGeometry();
-    const QMargins frame(help.geometry().left() - help.frameGeometry().left(),
-                         help.geometry().top() - help.frameGeometry().top(),
-                         help.frameGeometry().right() - help.geometry().right(),
-                         help.frameGeometry().bottom() - help.geometry().bottom());
+    // Frame sizes, so that the frames (not only the contents) stay apart.
+    const QSize frame = help.frameGeometry().size() - help.geometry().size();
+    const QSize wanted = help.size() + frame;
+    const QSize least = help.minimumSizeHint().expandedTo(help.minimumSize()) + frame;
     constexpr int kGap = 8;
-    constexpr int kMinimumWidth = 320;
-    const int right = free.right() - box.right() - kGap;  // room beside the dialog, frames in
-    const int left = box.left() - free.left() - kGap;
-    const int frameWidth = frame.left() + frame.right();
-    int width = std::min(help.width() + frameWidth, std::max(right, left));
-    width = std::max(width, kMinimumWidth + frameWidth);
-    const bool toTheRight = right >= width || right >= left;
-    const int x = toTheRight ? std::min(box.right() + 1 + kGap, free.right() + 1 - width)
-                             : std::max(box.left() - kGap - width, free.left());
-    const int height = std::min(help.frameGeometry().height(), free.height());
-    const int y = std::clamp(box.top(), free.top(), free.bottom() + 1 - height);
-    help.resize(width - frameWidth, height - frame.top() - frame.bottom());
-    help.move(x, y);  // the frame's top-left corner
+    const int rightRoom = free.right() - box.right() - kGap;
+    const int leftRoom = box.left() - free.left() - kGap;
+    const int belowRoom = free.bottom() - box.bottom() - kGap;
+    const int aboveRoom = box.top() - free.top() - kGap;
+    const int fullWidth = std::min(wanted.width(), free.width());
+    const int fullHeight = std::min(wanted.height(), free.height());
+    const auto clampX = [&](int x, int w) { return std::clamp(x, free.left(), free.right() + 1 - w); };
+    const auto clampY = [&](int y, int h) { return std::clamp(y, free.top(), free.bottom() + 1 - h); };
+    QRect place;
+    if (rightRoom >= least.width()) {
+        const int w = std::min(fullWidth, rightRoom);
+        place = QRect(box.right() + 1 + kGap, clampY(box.top(), fullHeight), w, fullHeight);
+    } else if (leftRoom >= least.width()) {
+        const int w = std::min(fullWidth, leftRoom);
+        place = QRect(box.left() - kGap - w, clampY(box.top(), fullHeight), w, fullHeight);
+    } else if (belowRoom >= least.height()) {
+        const int h = std::min(fullHeight, belowRoom);
+        place = QRect(clampX(box.left(), fullWidth), box.bottom() + 1 + kGap, fullWidth, h);
+    } else if (aboveRoom >= least.height()) {
+        const int h = std::min(fullHeight, aboveRoom);
+        place = QRect(clampX(box.left(), fullWidth), box.top() - kGap - h, fullWidth, h);
+    } else {
+        place = QRect(clampX(box.right() + 1 + kGap, fullWidth), clampY(box.top(), fullHeight),
+                      fullWidth, fullHeight);
+    }
+    help.resize(place.size() - frame);
+    help.move(place.topLeft());  // the frame's top-left corner
 }
 
 // Follows the modality events of the help window: a window blocked by a modal dialog takes

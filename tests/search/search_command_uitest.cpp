@@ -87,7 +87,7 @@ TEST_F(Search, NothingFoundOffersTheFormAgainOrTheEnd) {
 
 TEST_F(Search, BackFromTheResultShowsEveryCriterionAgain) {
     user.on(ids::kSearchCriteriaDialog, [](DialogProbe& d) {
-        EXPECT_EQ(d.textLimit(ids::kFilmYear), 9);
+        EXPECT_EQ(d.textLimit(ids::kFilmYear), 13);
         d.type(ids::kFilmCassetteNumber, "-");
         d.type(ids::kFilmPosition, "0-100");
         d.type(ids::kFilmTitle, " alien ");
@@ -150,11 +150,11 @@ TEST_F(Search, BackFromTheResultShowsEveryCriterionAgain) {
 
 TEST_F(Search, ANumberCriterionThatFitsNoFormIsNamedAndTheFormStaysOpen) {
     user.on(ids::kSearchCriteriaDialog, [](DialogProbe& d) {
-        d.type(ids::kFilmYear, "1980 - 89x");
+        d.type(ids::kFilmYear, "1980 - x");
         d.press(ids::kSearchButton);
         EXPECT_FALSE(d.isDismissed());
         EXPECT_EQ(d.focused(), ids::kFilmYear);
-        d.type(ids::kFilmYear, "1980 - 1989");  // blanks around the hyphen are fine
+        d.type(ids::kFilmYear, " 1980 - 1989");  // blanks around the hyphen are fine
         d.press(ids::kSearchButton);
     });
     user.on(ids::kInvalidNumberDialog, [](DialogProbe& d) {
@@ -171,7 +171,7 @@ TEST_F(Search, ANumberCriterionThatFitsNoFormIsNamedAndTheFormStaysOpen) {
 TEST_F(Search, AChosenRecordingModeCanBeTakenBackWithTheEmptyLine) {
     for (int form : {ids::kSearchCriteriaDialog, ids::kQueryCriteriaDialog}) {
         ScriptedUser formUser;
-        formUser.on(form, [](DialogProbe& d) {
+        formUser.on(form, [form](DialogProbe& d) {
             EXPECT_EQ(d.items(ids::kFilmRecordingMode), (Lines{"", "sp", "lp"}));
             d.choose(ids::kFilmRecordingMode, 1);
             EXPECT_EQ(d.text(ids::kFilmRecordingMode), "sp");

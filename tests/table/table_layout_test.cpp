@@ -185,7 +185,7 @@ TEST(TablePrintLayout, CellsSitInTheDoubledColumnsOfTheGrid) {
 
 // Every column that starts left of the right margin (paper x 1900) is printed, the last one cut
 // at the margin, where its closing line stands; a column starting beyond it is left out. A cell's
-// text is cut before its column's right line (5 before it). At scale 0.8 a byte is 19.75 wide.
+// text is cut at its column's right line. At scale 0.8 a byte is 19.75 wide.
 TEST(TablePrintLayout, ColumnsStartingOnThePageArePrintedAndTextsCutAtTheirLines) {
     TablePrint table;
     table.settings.columnShown.fill(0);
@@ -222,6 +222,21 @@ TEST(TablePrintLayout, ColumnsStartingOnThePageArePrintedAndTextsCutAtTheirLines
     }
     EXPECT_EQ(verticals, (std::vector<int>{100, 500, 900, 1500, 1800}));
     EXPECT_EQ(rightmost, 1800);  // paper 1900: the horizontal lines end at the margin too
+}
+
+// A number is never cut: in the last column it is printed whole or, past the margin, not at all.
+TEST(TablePrintLayout, ANumberThatDoesNotFitBeforeTheMarginIsLeftOut) {
+    TablePrint table;
+    table.settings.columnShown.fill(0);
+    table.settings.columnShown[10] = 1;  // running time
+    table.widths[3] = 800;               // title: paper 200 .. 1800
+    table.widths[11] = 100;              // running time: from 1810, cut at 1900
+    table.addFilm("Alien", 1).runningTime = 117;   // 59 wide: ends at 1769 (device)
+    table.addFilm("Brazil", 2).runningTime = 12345;  // 98 wide: would end at 1808
+    ASSERT_EQ(table.print(1, 1), TablePrintResult::printed);
+    std::vector<std::string> texts;
+    for (const PrintOp& op : table.spooler->lastJob().texts()) texts.push_back(op.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Alien", "117", "Brazil"}));
 }
 
 TEST(TablePrintLayout, JobUsesTheGivenFontAtScaleEightTenths) {

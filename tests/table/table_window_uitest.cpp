@@ -137,7 +137,7 @@ TEST_F(TableWindowTest, PageAndLineScrollingStopWithTheLastRowAtTheBottom) {
         d.type(ids::kFilterText, "-5");
         d.press(ids::kOk);
     });
-    popup(table, {5, 5}, ids::kTablePopupBesideRows, ids::kTableFirstFilter);
+    popup(table, {590, 5}, ids::kTablePopupBesideRows, ids::kTableFirstFilter);  // beside
     probe.paintNow();
     EXPECT_EQ(table.rows().size(), 5u);
     EXPECT_EQ(table.firstRow(), 1);
