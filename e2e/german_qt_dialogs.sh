@@ -12,11 +12,11 @@ main=$(wait_for_window "Spulora")
 sleep 1
 
 send_keys "$main" F3
-open=$(wait_for_window "Datei öffnen")
+open=$(wait_for_window "Datei .*ffnen")  # the C locale sees "ö" as two bytes
 sleep 0.5
 screenshot file-dialog
 send_keys "$open" Escape
-expect_no_window "Datei öffnen"
+expect_no_window "Datei .*ffnen"
 
 send_keys "$main" alt+d e
 printers=$(wait_for_window "Druckerauswahl")

@@ -28,11 +28,16 @@ public:
         update();
     }
 
+    // As a tab bar sizes its tabs: the text and the style's room around it.
     QSize sizeHint() const override {
         QStyleOptionTab option;
         initOption(option);
-        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
-        return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, text, this);
+        const QFontMetrics metrics = fontMetrics();
+        const QSize contents(
+            metrics.size(Qt::TextShowMnemonic, text()).width() +
+                style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
+            metrics.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
+        return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
     }
 
 protected:
@@ -146,8 +151,9 @@ void NotebookWidget::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// All major tabs get the width of the widest; as many stand in a row as the notebook's width
-// takes (its template's width or its widest page, whichever is more), in rows of equal length.
+// All tabs are at least as wide as the widest tab text needs. As many stand in a row as the
+// notebook's width takes (its template's width or its widest page, whichever is more), in
+// rows of nearly equal length, the longer ones first.
 void NotebookWidget::layOutTabs() {
     tabWidth_ = 0;
     tabHeight_ = 0;
@@ -160,21 +166,37 @@ void NotebookWidget::layOutTabs() {
     }
     const int room = std::max(minimumWidth(), stack_->sizeHint().width());
     const int tabs = static_cast<int>(majors_.size());
-    int perRow = std::clamp(room / std::max(1, tabWidth_), 1, std::max(1, tabs));
-    rows_ = (tabs + perRow - 1) / perRow;
-    perRow = (tabs + rows_ - 1) / std::max(1, rows_);
-    for (int i = 0; i < tabs; ++i) {
-        const int row = i / perRow;
-        const int column = i % perRow;
-        const int inRow = std::min(perRow, tabs - row * perRow);
-        majors_[i]->setGeometry(column * tabWidth_, row * tabHeight_, tabWidth_, tabHeight_);
-        asTab(majors_[i])->setPlace(placeIn(column, inRow));
-    }
-    majorRow_->setFixedHeight(rows_ * tabHeight_);
+    const int perRow = std::clamp(room / std::max(1, tabWidth_), 1, std::max(1, tabs));
+    const int rows = (tabs + perRow - 1) / perRow;
+    rowLengths_.assign(static_cast<std::size_t>(rows), tabs / std::max(1, rows));
+    for (int r = 0; r < tabs % std::max(1, rows); ++r) ++rowLengths_[static_cast<std::size_t>(r)];
+    majorRow_->setFixedHeight(rows * tabHeight_);
     majorRow_->setMinimumWidth(std::min(tabs, perRow) * tabWidth_);
     const bool minors = all.size() > majors_.size();
     minorRow_->setVisible(minors);
     if (minors) minorRow_->setFixedHeight(tabHeight_);
+    placeMajorTabs();
+}
+
+// Each row of major tabs fills the notebook's width, its tabs sharing it equally.
+void NotebookWidget::placeMajorTabs() {
+    const int width = std::max(majorRow_->width(), majorRow_->minimumWidth());
+    std::size_t tab = 0;
+    for (std::size_t row = 0; row < rowLengths_.size(); ++row) {
+        const int inRow = rowLengths_[row];
+        for (int column = 0; column < inRow && tab < majors_.size(); ++column, ++tab) {
+            const int left = width * column / inRow;
+            const int right = width * (column + 1) / inRow;
+            majors_[tab]->setGeometry(left, static_cast<int>(row) * tabHeight_, right - left,
+                                      tabHeight_);
+            asTab(majors_[tab])->setPlace(placeIn(column, inRow));
+        }
+    }
+}
+
+void NotebookWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeMajorTabs();
 }
 
 // The major tab of the current section is selected; the minor row shows that section's minor

@@ -3,8 +3,8 @@
 // Private to the window layer: the notebook control.
 //
 // Every tab stays visible: the major tabs stand in as many rows above the pages as the
-// notebook's width needs (the width its template and its widest page give it), all of one
-// width, the widest tab text's. A page may belong to the section of the major tab before it;
+// notebook's width needs (the width its template and its widest page give it), each row
+// filling that width. A page may belong to the section of the major tab before it;
 // the minor tabs of the current section stand in a row of their own below the major tabs.
 
 #include <QAbstractButton>
@@ -39,6 +39,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Page {
@@ -47,6 +48,7 @@ private:
     };
 
     void layOutTabs();
+    void placeMajorTabs();
     void showCurrentTabs();
 
     QWidget* majorRow_;
@@ -55,7 +57,7 @@ private:
     std::vector<QAbstractButton*> majors_;
     std::vector<int> sectionStart_;  // first page of each section
     std::vector<Page> pages_;
-    int rows_ = 1;
+    std::vector<int> rowLengths_;  // major tabs per row, from the top
     int tabWidth_ = 0;
     int tabHeight_ = 0;
 };
