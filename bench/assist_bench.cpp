@@ -11,47 +11,34 @@
 #include <vector>
 
 #include "assist/name_index.hpp"
-#include "db/film_collection.hpp"
 #include "bench_data.hpp"
+#include "db/film_collection.hpp"
 
 namespace spulora {
 namespace {
 
-constexpr std::uint64_t kSeed = 4711;
 constexpr const char* kSqlGroup = "SELECT name, count(*) FROM casts GROUP BY name ORDER BY name";
 
-struct Data {
-    FilmCollection films;
-    sqlite3* db = nullptr;
+// The films with their actor entries in SQLite, one row each.
+struct Data : BenchCollection {
     std::size_t actorEntries = 0;
 
-    explicit Data(std::size_t count) {
-        loadGeneratedFilms(films, count, kSeed);
-
-        check(sqlite3_open(":memory:", &db), db, "open");
-        check(sqlite3_exec(db, "CREATE TABLE casts(film_id INTEGER, name TEXT, lead INTEGER); BEGIN",
-                           nullptr, nullptr, nullptr),
-              db, "schema");
-        sqlite3_stmt* insert = nullptr;
-        check(sqlite3_prepare_v2(db, "INSERT INTO casts VALUES(?,?,?)", -1, &insert, nullptr), db,
-              "prepare");
+    explicit Data(std::size_t count) : BenchCollection(count) {
+        exec("CREATE TABLE casts(film_id INTEGER, name TEXT, lead INTEGER); BEGIN");
+        InsertStatement insert(db, "INSERT INTO casts VALUES(?,?,?)");
         for (std::size_t i = 0; i < films.size(); ++i) {
             const FilmRecord& f = films.at(i);
             for (std::size_t a = 0; a < f.actorCount(); ++a) {
                 ActorEntry e = f.actor(a);
-                sqlite3_bind_int64(insert, 1, static_cast<sqlite3_int64>(i + 1));
-                sqlite3_bind_text(insert, 2, e.name.data(), static_cast<int>(e.name.size()),
-                                  SQLITE_STATIC);
-                sqlite3_bind_int(insert, 3, e.isLead);
-                check(sqlite3_step(insert), db, "insert");
-                sqlite3_reset(insert);
+                sqlite3_bind_int64(insert.get(), 1, static_cast<sqlite3_int64>(i + 1));
+                bindText(insert.get(), 2, e.name);
+                sqlite3_bind_int(insert.get(), 3, e.isLead);
+                insert.insert();
                 ++actorEntries;
             }
         }
-        sqlite3_finalize(insert);
-        check(sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr), db, "commit");
+        exec("COMMIT; ANALYZE");
     }
-    ~Data() { sqlite3_close(db); }
 };
 
 Data& data(const benchmark::State& state) {
@@ -83,17 +70,7 @@ void BM_ActorIndexAndOnePage(benchmark::State& state) {
 void BM_ActorGroupBySqlite(benchmark::State& state) {
     Data& d = data(state);
     std::size_t rows = 0;
-    for (auto _ : state) {
-        sqlite3_stmt* s = nullptr;
-        check(sqlite3_prepare_v2(d.db, kSqlGroup, -1, &s, nullptr), d.db, "prepare");
-        rows = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_text(s, 0));
-            benchmark::DoNotOptimize(sqlite3_column_int(s, 1));
-            ++rows;
-        }
-        sqlite3_finalize(s);
-    }
+    for (auto _ : state) rows = d.runSql(kSqlGroup);
     state.counters["names"] = static_cast<double>(rows);
 }
 
@@ -124,9 +101,8 @@ void BM_RenameActorInAllFilms(benchmark::State& state) {
     int letter = 0;
     std::string names[2] = {nameNear1000(index, letter), ""};
     names[1] = names[0] + " Jr.";  // the same surname: the entry stays on its page
-    std::size_t films = index.bucket(letter)[static_cast<std::size_t>(
-                                                 index.find(letter, names[0]))]
-                            .filmCount();
+    std::size_t films =
+        index.bucket(letter)[static_cast<std::size_t>(index.find(letter, names[0]))].filmCount();
     int turn = 0;
     for (auto _ : state) {
         const std::string& from = names[turn];

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "print/film_print_job.hpp"
 #include "db/film_collection.hpp"
+#include "print/film_print_job.hpp"
 #include "print/qt_print_spooler.hpp"
 #include "support/film_generator.hpp"
 

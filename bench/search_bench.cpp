@@ -17,8 +17,6 @@
 namespace spulora {
 namespace {
 
-constexpr std::uint64_t kSeed = 4711;
-
 // The three queries, in both forms.
 constexpr const char* kSqlSearch =
     "SELECT id, title FROM films f WHERE upper(title) LIKE '%NACHT%' "
@@ -35,68 +33,25 @@ SearchCriteria searchCriteria() {
     return c;
 }
 
-// One collection of the given size, with its SQLite twin; rowids follow the collection's
-// title order, as the table is filled in that order.
-struct Data {
-    FilmCollection films;
+// One collection of the given size, with its SQLite twin: the films table and an actors table.
+struct Data : BenchCollection {
     FilmSelection all;
-    sqlite3* db = nullptr;
 
-    explicit Data(std::size_t count) {
-        loadGeneratedFilms(films, count, kSeed);
+    explicit Data(std::size_t count) : BenchCollection(count) {
         for (std::size_t i = 0; i < films.size(); ++i) all.push_back(&films.at(i));
-
-        check(sqlite3_open(":memory:", &db), db, "open");
-        check(sqlite3_exec(db,
-                           "CREATE TABLE films(id INTEGER PRIMARY KEY, cassette INTEGER, "
-                           "position INTEGER, title TEXT, producer TEXT, director TEXT, "
-                           "sound TEXT, picture TEXT, mode TEXT, country TEXT, year INTEGER, "
-                           "running INTEGER);"
-                           "CREATE TABLE actors(film_id INTEGER, name TEXT, role TEXT, "
-                           "lead INTEGER);"
-                           "BEGIN",
-                           nullptr, nullptr, nullptr),
-              db, "schema");
-        sqlite3_stmt* film = nullptr;
-        sqlite3_stmt* actor = nullptr;
-        check(sqlite3_prepare_v2(db, "INSERT INTO films VALUES(?,?,?,?,?,?,?,?,?,?,?,?)", -1, &film,
-                                 nullptr),
-              db, "prepare");
-        check(sqlite3_prepare_v2(db, "INSERT INTO actors VALUES(?,?,?,?)", -1, &actor, nullptr), db,
-              "prepare");
-        for (std::size_t i = 0; i < films.size(); ++i) {
-            const FilmRecord& f = films.at(i);
-            insertFilmRow(db, film, static_cast<std::int64_t>(i + 1), f);
+        exec("CREATE TABLE actors(film_id INTEGER, name TEXT, role TEXT, lead INTEGER); BEGIN");
+        InsertStatement actor(db, "INSERT INTO actors VALUES(?,?,?,?)");
+        fillFilmsTable([&](std::int64_t rowid, const FilmRecord& f) {
             for (std::size_t a = 0; a < f.actorCount(); ++a) {
                 ActorEntry e = f.actor(a);
-                sqlite3_bind_int64(actor, 1, static_cast<sqlite3_int64>(i + 1));
-                bindText(actor, 2, e.name);
-                bindText(actor, 3, e.role);
-                sqlite3_bind_int(actor, 4, e.isLead);
-                check(sqlite3_step(actor), db, "insert");
-                sqlite3_reset(actor);
+                sqlite3_bind_int64(actor.get(), 1, rowid);
+                bindText(actor.get(), 2, e.name);
+                bindText(actor.get(), 3, e.role);
+                sqlite3_bind_int(actor.get(), 4, e.isLead);
+                actor.insert();
             }
-        }
-        sqlite3_finalize(film);
-        sqlite3_finalize(actor);
-        check(sqlite3_exec(db, "COMMIT; CREATE INDEX actors_film ON actors(film_id); ANALYZE",
-                           nullptr, nullptr, nullptr),
-              db, "index");
-    }
-    ~Data() { sqlite3_close(db); }
-
-    // Runs a query to the end, reading each row as a caller would; returns the row count.
-    std::size_t runSql(const char* sql) const {
-        sqlite3_stmt* s = nullptr;
-        check(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), db, "prepare");
-        std::size_t rows = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_int64(s, 0));
-            benchmark::DoNotOptimize(sqlite3_column_text(s, 1));
-            ++rows;
-        }
-        sqlite3_finalize(s);
-        return rows;
+        });
+        exec("COMMIT; CREATE INDEX actors_film ON actors(film_id); ANALYZE");
     }
 };
 

@@ -23,12 +23,11 @@
 namespace spulora {
 namespace {
 
-constexpr std::uint64_t kSeed = 4711;
 constexpr std::size_t kFilms = 65535;
 
 const FilmCollection& collection() {
     static FilmCollection films;
-    if (films.isEmpty()) loadGeneratedFilms(films, kFilms, kSeed);
+    if (films.isEmpty()) loadGeneratedFilms(films, kFilms, kBenchSeed);
     return films;
 }
 
@@ -134,12 +133,3 @@ BENCHMARK(BM_DetailsIntersection)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace spulora
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    spulora::window::Application application(argc, argv, "Spulora");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,18 +11,15 @@
 #include <string>
 
 #include "app/main_window.hpp"
-#include "resources/ids.hpp"
 #include "bench_data.hpp"
+#include "resources/ids.hpp"
 #include "support/film_generator.hpp"
 #include "table/table_rows.hpp"
 #include "table/table_window.hpp"
-#include "window/application.hpp"
 #include "window/window_probe.hpp"
 
 namespace spulora {
 namespace {
-
-constexpr std::uint64_t kSeed = 4711;
 
 constexpr const char* kSqlAll =
     "SELECT cassette, position, title, producer, director, sound, picture, mode, country, "
@@ -43,61 +40,11 @@ TableSettings filteredSettings() {
     return s;
 }
 
-// The window layer on the offscreen platform, made once for fonts and painting.
-void ensureApplication() {
-    static std::unique_ptr<window::Application> app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "table_bench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<window::Application>(argc, argv, "Spulora");
-    }();
-}
-
-struct Data {
-    FilmCollection films;
-    sqlite3* db = nullptr;
-
-    explicit Data(std::size_t count) {
-        loadGeneratedFilms(films, count, kSeed);
-        check(sqlite3_open(":memory:", &db), db, "open");
-        check(sqlite3_exec(db,
-                           "CREATE TABLE films(id INTEGER PRIMARY KEY, cassette INTEGER, "
-                           "position INTEGER, title TEXT, producer TEXT, director TEXT, "
-                           "sound TEXT, picture TEXT, mode TEXT, country TEXT, year INTEGER, "
-                           "running INTEGER); BEGIN",
-                           nullptr, nullptr, nullptr),
-              db, "schema");
-        sqlite3_stmt* film = nullptr;
-        check(sqlite3_prepare_v2(db, "INSERT INTO films VALUES(?,?,?,?,?,?,?,?,?,?,?,?)", -1, &film,
-                                 nullptr),
-              db, "prepare");
-        for (std::size_t i = 0; i < films.size(); ++i) {
-            const FilmRecord& f = films.at(i);
-            insertFilmRow(db, film, static_cast<std::int64_t>(i + 1), f);
-        }
-        sqlite3_finalize(film);
-        check(sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr), db, "commit");
-    }
-    ~Data() { sqlite3_close(db); }
-
-    // Runs the query to the end reading every column of every row; returns the row count.
-    std::size_t runSql(const char* sql) const {
-        sqlite3_stmt* s = nullptr;
-        check(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), db, "prepare");
-        std::size_t rows = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < 11; ++c) {
-                if (c == 0 || c == 1 || c == 9 || c == 10) {
-                    benchmark::DoNotOptimize(sqlite3_column_int(s, c));
-                } else {
-                    benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-                }
-            }
-            ++rows;
-        }
-        sqlite3_finalize(s);
-        return rows;
+struct Data : BenchCollection {
+    explicit Data(std::size_t count) : BenchCollection(count) {
+        exec("BEGIN");
+        fillFilmsTable();
+        exec("COMMIT; ANALYZE");
     }
 };
 
@@ -106,7 +53,6 @@ Data& data(const benchmark::State& state) {
 }
 
 void rebuild(benchmark::State& state, const TableSettings& settings, const char* sql) {
-    ensureApplication();
     Data& d = data(state);
     const CharAdvances advances = window::fontAdvances(TableWindow::tableFont());
     TableRows rows;
@@ -152,12 +98,12 @@ void BM_RebuildRowsFilteredSqlite(benchmark::State& state) {
 // One screen of 40 rows with every column, painted into the offscreen window; the rows are
 // built before the first measured paint.
 void BM_PaintScreen(benchmark::State& state) {
-    ensureApplication();
     MainWindow main("Spulora");
     main.setupFrame();
     main.setupWindow({});
     main.show();
-    testsupport::fillCollection(main.document(), static_cast<std::size_t>(state.range(0)), kSeed);
+    testsupport::fillCollection(main.document(), static_cast<std::size_t>(state.range(0)),
+                                kBenchSeed);
     main.updateCommandStates();
     main.sendCommand(ids::kCmdTable);
     auto* table = dynamic_cast<TableWindow*>(main.desktop().children().back());

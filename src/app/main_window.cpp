@@ -66,8 +66,8 @@ void MainWindow::setupWindow(const std::vector<std::string>& arguments) {
     checkCommand(ids::kCmdBackupMode, backupMode_);
     updateCommandStates();
     setStatusHints(withTablePopupEntries(resources::mainMenuHints(), resources::tablePopupHints()));
-    setMenuHelpPanels(withTablePopupEntries(resources::mainMenuHelpPanels(),
-                                            resources::tablePopupHelpPanels()));
+    setMenuHelpPanels(
+        withTablePopupEntries(resources::mainMenuHelpPanels(), resources::tablePopupHelpPanels()));
 }
 
 bool MainWindow::canClose() {
@@ -95,11 +95,11 @@ void MainWindow::setFilmCommandsEnabled(bool enabled) {
 
 void MainWindow::updateQueryCommands() {
     int defined = 0;
-    for (int slot = 0; slot < kQuerySlots; ++slot) {
+    for (int slot = 0; slot < int(kQuerySlotCount); ++slot) {
         enableCommand(ids::kCmdQuery1 + slot, isQueryDefined(slot) && !document_.isEmpty());
         if (isQueryDefined(slot)) ++defined;
     }
-    enableCommand(ids::kCmdQueryNew, defined < kQuerySlots);
+    enableCommand(ids::kCmdQueryNew, defined < int(kQuerySlotCount));
     enableCommand(ids::kCmdQueryEdit, defined > 0);
     enableCommand(ids::kCmdQueryDelete, defined > 0);
 }

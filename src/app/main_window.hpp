@@ -13,19 +13,16 @@
 #include "document/film_document.hpp"
 #include "prefs/toolbar_settings.hpp"
 #include "print/print_settings.hpp"
+#include "search/query_definition.hpp"
 #include "table/table_settings.hpp"
 #include "window/frame_window.hpp"
 
 namespace spulora {
 
-class QueryDefinition;
-
 // The main window: owns the open database, its file name and every setting of a program run,
 // and dispatches every command of the menu, the accelerators and the toolbar.
 class MainWindow : public window::FrameWindow {
 public:
-    static constexpr int kQuerySlots = 4;
-
     explicit MainWindow(std::string_view title);
     ~MainWindow() override;
 
@@ -123,7 +120,7 @@ private:
     std::string currentFileName_;
     bool autoMode_ = false;
     bool backupMode_ = false;
-    std::array<std::shared_ptr<QueryDefinition>, kQuerySlots> queries_;
+    QuerySlots queries_;
     ToolbarSettings toolbarSettings_;
     PrintSettings printSettings_;
     DefaultsLists defaultsLists_;

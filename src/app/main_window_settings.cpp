@@ -31,8 +31,8 @@ void MainWindow::readSettings() {
     ProgramSettings settings;
     if (!readSettingsFile(std::string(kSettingsFileName), settings)) return;
     if (settings.frame) {
-        setRestoredGeometry({settings.frame->x, settings.frame->y, settings.frame->width,
-                             settings.frame->height});
+        setRestoredGeometry(
+            {settings.frame->x, settings.frame->y, settings.frame->width, settings.frame->height});
     }
     autoMode_ = settings.autoMode;
     backupMode_ = settings.backupMode;
@@ -41,7 +41,7 @@ void MainWindow::readSettings() {
     toolbarSettings_ = settings.toolbar;
     printSettings_ = std::move(settings.print);
     tableSettings_ = std::move(settings.table);
-    queries_ = std::move(settings.queries.slots);
+    queries_ = std::move(settings.queries);
 }
 
 void MainWindow::writeSettings() {
@@ -55,7 +55,7 @@ void MainWindow::writeSettings() {
     settings.toolbar = toolbarSettings_;
     settings.print = printSettings_;
     settings.table = tableSettings_;
-    settings.queries.slots = queries_;
+    settings.queries = queries_;
     // A folder that cannot take the file leaves the previous one as it was; the program ends
     // all the same.
     writeSettingsFile(std::string(kSettingsFileName), settings);

@@ -129,17 +129,7 @@ void readTableSettings(LineReader& in, TableSettings& table, bool older) {
     }
 }
 
-std::string queryBytes(const QuerySlots& queries) {
-    std::string out;
-    writeQuerySlots(out, queries.slots);
-    return out;
-}
-
 }  // namespace
-
-bool operator==(const QuerySlots& a, const QuerySlots& b) {
-    return queryBytes(a) == queryBytes(b);
-}
 
 std::string settingsBytes(const ProgramSettings& settings) {
     Writer out;
@@ -184,7 +174,7 @@ std::string settingsBytes(const ProgramSettings& settings) {
                          print.occupancyPageNumbers});
 
     writeTableSettings(out, settings.table);
-    writeQuerySlots(out.bytes(), settings.queries.slots);
+    writeQuerySlots(out.bytes(), settings.queries);
     out.line(kEndTag);
     return out.take();
 }
@@ -212,8 +202,9 @@ void readSettingsBytes(std::string_view bytes, ProgramSettings& settings) {
             readList(in, settings.defaults.countries);
         } else if (tag == "*TB*") {
             for (int group = 0; group < kToolbarGroupCount; ++group) {
-                readFlags(in.next(),
-                          std::span(settings.toolbar.groups[group]).first(kToolbarGroupSizes[group]));
+                readFlags(
+                    in.next(),
+                    std::span(settings.toolbar.groups[group]).first(kToolbarGroupSizes[group]));
             }
         } else if (tag == "*ADF*") {
             readFlags(in.next(), settings.print.filmDataFields);
@@ -226,7 +217,7 @@ void readSettingsBytes(std::string_view bytes, ProgramSettings& settings) {
             // keeps what was read, and one that holds no criterion leaves its slot empty.
             auto query = std::make_shared<QueryDefinition>();
             readQuery(in, *query);
-            settings.queries.slots[slot] = query->isEmpty() ? nullptr : query;
+            settings.queries[slot] = query->isEmpty() ? nullptr : query;
         }
     }
 }

@@ -28,13 +28,6 @@ struct FramePosition {
     friend bool operator==(const FramePosition&, const FramePosition&) = default;
 };
 
-// The four stored queries, "Abfrage 1" to "Abfrage 4"; an empty slot holds none. Equal when
-// the slots hold queries of the same stored form.
-struct QuerySlots {
-    std::array<std::shared_ptr<QueryDefinition>, kQuerySlotCount> slots;
-    friend bool operator==(const QuerySlots& a, const QuerySlots& b);
-};
-
 // What the file holds. Reading changes only what the file names; everything else keeps the
 // value it had (the defaults, when the record is fresh).
 struct ProgramSettings {

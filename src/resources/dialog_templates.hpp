@@ -18,7 +18,9 @@ window::DialogTemplate messageTemplate(int id, std::string line1, std::string li
                                        std::vector<window::LayoutItem> buttons);
 
 // The film entry form (template 14) under another id, title and buttons, with number fields
-// of `numberLimit` characters: the criteria forms are built on it.
+// of `numberLimit` characters: the criteria forms are built on it, with number criteria of at
+// most kNumberCriterionLimit characters, room for "32767 - 32767" (blanks around the hyphen).
+inline constexpr int kNumberCriterionLimit = 13;
 window::DialogTemplate filmEntryFormTemplate(int id, std::string title, int numberLimit,
                                              std::vector<window::LayoutItem> buttons);
 

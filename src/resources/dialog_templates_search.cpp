@@ -11,29 +11,26 @@ using namespace window;
 
 namespace {
 
-// Room for "32767 - 32767": two numbers with blanks around the hyphen.
-constexpr int kNumberCriterionLimit = 13;
-
 DialogTemplate criteriaListTemplate(int id, const char* title) {
     return DialogTemplate{
         id,
         title,
-        {tpl::row({tpl::listBox(ids::kCastList, 10, 40),
-                   tpl::column({tpl::pushButton(ids::kEnterButton, "~Eingeben"),
-                                tpl::pushButton(ids::kEditButton, "E~ditieren"),
-                                tpl::pushButton(ids::kDeleteButton, "~Löschen"_cp),
-                                tpl::stretch()})})},
+        {tpl::row(
+            {tpl::listBox(ids::kCastList, 10, 40),
+             tpl::column({tpl::pushButton(ids::kEnterButton, "~Eingeben"),
+                          tpl::pushButton(ids::kEditButton, "E~ditieren"),
+                          tpl::pushButton(ids::kDeleteButton, "~Löschen"_cp), tpl::stretch()})})},
         {tpl::pushButton(ids::kEnd, "E~nde", defaultButton | cancelButton), tpl::helpButton()}};
 }
 
 DialogTemplate criterionEntryTemplate(int id, const char* title, std::vector<LayoutItem> fields) {
     fields.push_back(tpl::listBox(ids::kCastList, 6, 40));
-    return DialogTemplate{id,
-                          title,
-                          std::move(fields),
-                          {tpl::pushButton(ids::kOk, "~Ok", defaultButton),
-                           tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton),
-                           tpl::helpButton()}};
+    return DialogTemplate{
+        id,
+        title,
+        std::move(fields),
+        {tpl::pushButton(ids::kOk, "~Ok", defaultButton),
+         tpl::pushButton(ids::kCancel, "~Abbruch", cancelButton), tpl::helpButton()}};
 }
 
 }  // namespace
@@ -56,19 +53,18 @@ const std::vector<DialogTemplate>& searchDialogTemplates() {
             ids::kActorCriterionDialog, "Schauspieler Eingabe",
             {tpl::row({tpl::label("Name:"), tpl::entry(ids::kCastFirstField)}),
              tpl::checkBox(ids::kCastLead, "Nur Hauptdarsteller durchsuchen")}));
-        out.push_back(
-            criterionEntryTemplate(ids::kCrewCriterionDialog, "Mitarbeiter Eingabe",
-                                   {tpl::row({tpl::label("Name:"), tpl::entry(ids::kCastSecondField)})}));
+        out.push_back(criterionEntryTemplate(
+            ids::kCrewCriterionDialog, "Mitarbeiter Eingabe",
+            {tpl::row({tpl::label("Name:"), tpl::entry(ids::kCastSecondField)})}));
 
         const char* line1 = "Es wurde kein Film in der aktuellen Datenbank gefunden,";
         const char* line2 = "der den eingegebenen Suchkriterien entspricht.";
-        out.push_back(messageTemplate(
-            ids::kNothingFoundDialog, line1, line2,
-            {tpl::pushButton(ids::kBack, "~Zurück"_cp, defaultButton),
-             tpl::pushButton(ids::kEnd, "~Ende", cancelButton)}));
-        out.push_back(messageTemplate(
-            ids::kQueryNothingFoundDialog, line1, line2,
-            {tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton)}));
+        out.push_back(messageTemplate(ids::kNothingFoundDialog, line1, line2,
+                                      {tpl::pushButton(ids::kBack, "~Zurück"_cp, defaultButton),
+                                       tpl::pushButton(ids::kEnd, "~Ende", cancelButton)}));
+        out.push_back(
+            messageTemplate(ids::kQueryNothingFoundDialog, line1, line2,
+                            {tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton)}));
         out.push_back(messageTemplate(
             ids::kInvalidNumberDialog, "", "Erlaubt sind Angaben wie 1995, 1990-1999, 1990- oder -1999.",
             {tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton)}));
@@ -88,13 +84,13 @@ const std::vector<DialogTemplate>& searchDialogTemplates() {
         out.push_back(DialogTemplate{
             ids::kDetailsDialog,
             "Details",
-            {tpl::row({tpl::column({tpl::label("Suchkriterien:"),
-                                    tpl::listBox(ids::kDetailsCriteria, 12, 36),
-                                    tpl::checkBox(ids::kDetailsMultiple, "Mehrfachselektion")}),
-                       tpl::column({tpl::row({tpl::label("Gefundene Filme:"), tpl::stretch(),
-                                              tpl::staticText(ids::kDetailsCount, "",
-                                                              rightAligned, 6)}),
-                                    tpl::listBox(ids::kDetailsFilms, 12, 40), tpl::stretch()})})},
+            {tpl::row(
+                {tpl::column({tpl::label("Suchkriterien:"),
+                              tpl::listBox(ids::kDetailsCriteria, 12, 36),
+                              tpl::checkBox(ids::kDetailsMultiple, "Mehrfachselektion")}),
+                 tpl::column({tpl::row({tpl::label("Gefundene Filme:"), tpl::stretch(),
+                                        tpl::staticText(ids::kDetailsCount, "", rightAligned, 6)}),
+                              tpl::listBox(ids::kDetailsFilms, 12, 40), tpl::stretch()})})},
             {tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton), tpl::helpButton()}});
 
         std::vector<LayoutItem> slots;

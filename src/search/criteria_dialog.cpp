@@ -8,14 +8,13 @@
 #include "dialogs/cast_list_editor.hpp"
 #include "dialogs/film_entry_dialog.hpp"
 #include "dialogs/film_form.hpp"
+#include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "search/number_field_check.hpp"
 
 namespace spulora {
 namespace {
 
-// Room for "32767 - 32767": two numbers with blanks around the hyphen.
-constexpr int kNumberCriterionLimit = 13;
 constexpr CastEditorTemplates kActorCriteriaEditor{ids::kActorCriteriaDialog,
                                                    ids::kActorCriterionDialog};
 constexpr CastEditorTemplates kCrewCriteriaEditor{ids::kCrewCriteriaDialog,
@@ -33,7 +32,7 @@ protected:
         // An empty line first: a chosen recording mode can be taken back.
         list(ids::kFilmRecordingMode).insert("", 0);
         for (auto [id, text] : numberTexts()) {
-            setTextLimitFitting(*this, id, kNumberCriterionLimit, *text);
+            setTextLimitFitting(*this, id, resources::kNumberCriterionLimit, *text);
             setText(id, *text);
         }
     }

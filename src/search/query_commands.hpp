@@ -11,8 +11,6 @@
 // The stored queries: four slots, each empty or holding a query that is never empty.
 namespace spulora {
 
-using QuerySlots = std::array<std::shared_ptr<QueryDefinition>, kQuerySlotCount>;
-
 enum class QuerySlotPurpose { create, edit, remove };
 
 // Dialog 39 "Auswahl der Abfrage" titled for the purpose: for a new query the used slots are

@@ -68,13 +68,19 @@ bool readQuery(LineReader& in, QueryDefinition& query) {
     return readFilm(in, query);
 }
 
-void writeQuerySlots(std::string& out,
-                     std::span<const std::shared_ptr<QueryDefinition>, kQuerySlotCount> queries) {
+void writeQuerySlots(std::string& out, const QuerySlots& queries) {
     for (std::size_t i = 0; i < queries.size(); ++i) {
         if (!queries[i]) continue;
         putLine(out, "*AB" + std::to_string(i + 1) + "*");
         writeQuery(out, *queries[i]);
     }
+}
+
+bool operator==(const QuerySlots& a, const QuerySlots& b) {
+    std::string aBytes, bBytes;
+    writeQuerySlots(aBytes, a);
+    writeQuerySlots(bBytes, b);
+    return aBytes == bBytes;
 }
 
 int querySlotOf(std::string_view line) {

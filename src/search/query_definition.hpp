@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,7 +20,12 @@ public:
     void assignQuery(const QueryDefinition& source);
 };
 
+// The four stored queries, "Abfrage 1" to "Abfrage 4"; an empty slot holds none. Equal when
+// the slots hold queries of the same stored form.
 inline constexpr std::size_t kQuerySlotCount = 4;
+struct QuerySlots : std::array<std::shared_ptr<QueryDefinition>, kQuerySlotCount> {
+    friend bool operator==(const QuerySlots& a, const QuerySlots& b);
+};
 
 // A query with empty criteria and an empty name.
 QueryDefinition createQuery();
@@ -51,8 +56,7 @@ bool readQuery(LineReader& in, QueryDefinition& query);
 //                queries[slot] = q;          // a later line for the same slot replaces it
 //            and the settings reader goes on with the line after the query's "*END*". A query
 //            read as empty (isEmpty) should not be put into a slot: slots never hold one.
-void writeQuerySlots(std::string& out,
-                     std::span<const std::shared_ptr<QueryDefinition>, kQuerySlotCount> queries);
+void writeQuerySlots(std::string& out, const QuerySlots& queries);
 int querySlotOf(std::string_view line);
 
 }  // namespace spulora

@@ -60,8 +60,7 @@ std::string_view cellText(const FilmRecord& film, TableColumn column, std::size_
         case TableColumn::RunningTime:
             return numberText(film.runningTime, buffer);
         default:
-            return film.text(
-                static_cast<TextField>(columnIndex(column) - columnIndex(TableColumn::Title)));
+            return film.text(textFieldOf(column));
     }
 }
 

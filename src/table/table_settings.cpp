@@ -16,31 +16,6 @@ bool isNumberColumn(TableColumn column) {
     }
 }
 
-std::optional<SortKey> sortKeyOf(TableColumn column) {
-    switch (column) {
-        case TableColumn::CassetteNumber:
-            return SortKey::byCassetteNumber;
-        case TableColumn::Position:
-            return SortKey::byPosition;
-        case TableColumn::Title:
-            return SortKey::byTitle;
-        case TableColumn::SoundType:
-            return SortKey::bySoundType;
-        case TableColumn::PictureFormat:
-            return SortKey::byPictureFormat;
-        case TableColumn::RecordingMode:
-            return SortKey::bySpLp;
-        case TableColumn::Country:
-            return SortKey::byCountry;
-        case TableColumn::Year:
-            return SortKey::byYear;
-        case TableColumn::RunningTime:
-            return SortKey::byRunningTime;
-        default:
-            return std::nullopt;
-    }
-}
-
 ColumnFilter defaultColumnFilter(int filterNumber) {
     static const char* const kNames[kTableFilterCount] = {
         "Kassettennummer", "Reihenfolge", "Filmtitel", "Produzent", "Regie",   "Tonart",
@@ -69,6 +44,11 @@ bool isColumnShown(const TableSettings& settings, TableColumn column) {
 
 namespace {
 
+// An empty text filters nothing; nor do blanks alone in a number column, which hold no number.
+bool filtersNothing(const ColumnFilter& filter, TableColumn column) {
+    return filter.text.empty() || (isNumberColumn(column) && trimBlanks(filter.text).empty());
+}
+
 std::int16_t numberOf(const FilmRecord& film, TableColumn column) {
     switch (column) {
         case TableColumn::CassetteNumber:
@@ -80,10 +60,6 @@ std::int16_t numberOf(const FilmRecord& film, TableColumn column) {
         default:
             return film.runningTime;
     }
-}
-
-TextField textFieldOf(TableColumn column) {
-    return static_cast<TextField>(columnIndex(column) - columnIndex(TableColumn::Title));
 }
 
 }  // namespace
@@ -105,30 +81,12 @@ bool PreparedFilter::matches(const FilmRecord& film) const {
     return folded_.foundIn(field);
 }
 
-namespace {
-
-// An empty text filters nothing; nor do blanks alone in a number column, which hold no number.
-bool filtersNothing(const ColumnFilter& filter, TableColumn column) {
-    return filter.text.empty() || (isNumberColumn(column) && trimBlanks(filter.text).empty());
-}
-
-}  // namespace
-
 PreparedFilters::PreparedFilters(const TableSettings& settings) {
     filters_.reserve(kTableFilterCount);
     for (int i = 1; i <= kTableFilterCount; ++i) {
         const ColumnFilter& f = settings.filters[i - 1];
         if (!filtersNothing(f, filterColumn(i))) filters_.emplace_back(f, filterColumn(i));
     }
-}
-
-bool filterPasses(const ColumnFilter& filter, TableColumn column, const FilmRecord& film) {
-    if (column == TableColumn::RunningNumber || filtersNothing(filter, column)) return true;
-    return PreparedFilter(filter, column).passes(film);
-}
-
-bool filmPassesAll(const TableSettings& settings, const FilmRecord& film) {
-    return PreparedFilters(settings).passes(film);
 }
 
 std::optional<TableColumn> columnAt(const TableSettings& settings,

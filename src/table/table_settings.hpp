@@ -46,9 +46,10 @@ inline TableColumn filterColumn(int filterNumber) {
 }
 // Cassette number, position, year and running time: filtered as number criteria.
 bool isNumberColumn(TableColumn column);
-// The sort key of a column (cassette number 1 … running time 9); none for the running
-// number, producer and director.
-std::optional<SortKey> sortKeyOf(TableColumn column);
+// The text field a text column shows (title … country).
+inline TextField textFieldOf(TableColumn column) {
+    return static_cast<TextField>(columnIndex(column) - columnIndex(TableColumn::Title));
+}
 
 struct ColumnFilter {
     String255 name;                  // title of the filter dialog
@@ -88,17 +89,14 @@ std::optional<int> columnFlagIndex(TableColumn column);
 // The flag of the column is set; the title column is always shown.
 bool isColumnShown(const TableSettings& settings, TableColumn column);
 
-// Whether the film passes the filter of `column` (cassette number … running time). An empty
-// text passes every film. Number columns: the number criterion syntax (blanks around numbers
-// and hyphens left out; blanks alone are no filter), an invalid text matches no film. Text columns: the filter text as a substring of the field (absent = empty),
-// both upper-cased with toUpperGerman unless caseSensitive. include keeps the matching films,
-// exclude the others.
-bool filterPasses(const ColumnFilter& filter, TableColumn column, const FilmRecord& film);
-// Filters 1 to 11 in order; false at the first failing one.
-bool filmPassesAll(const TableSettings& settings, const FilmRecord& film);
-
 // Filters taken once for testing many films: number criteria classified, texts upper-cased.
-// Testing a film allocates nothing; empty filters are left out.
+// Testing a film allocates nothing.
+//
+// Whether a film passes the filter of `column` (cassette number … running time): number
+// columns take the number criterion syntax (blanks around numbers and hyphens left out), an
+// invalid text matches no film; text columns
+// find the filter text as a substring of the field (absent = empty), both upper-cased with
+// toUpperGerman unless caseSensitive. include keeps the matching films, exclude the others.
 class PreparedFilter {
 public:
     PreparedFilter(const ColumnFilter& filter, TableColumn column);
@@ -115,6 +113,8 @@ private:
     FoldedPattern folded_;
 };
 
+// Filters 1 to 11 in order, false at the first failing one; a filter with an empty text (or
+// only blanks in a number column, which hold no number) passes every film and is left out.
 class PreparedFilters {
 public:
     explicit PreparedFilters(const TableSettings& settings);

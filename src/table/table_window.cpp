@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "print/film_print_job.hpp"
+#include "db/text_helpers.hpp"
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_display_dialog.hpp"
 #include "dialogs/film_entry_dialog.hpp"
 #include "dialogs/message_dialog.hpp"
+#include "print/film_print_job.hpp"
 #include "resources/ids.hpp"
 #include "resources/table_menus.hpp"
 #include "table/table_dialogs.hpp"
@@ -25,10 +26,6 @@ constexpr int kLineWidth = 20;  // a horizontal line step, in pixels
 constexpr int kWheelRows = 3;   // rows per wheel notch
 constexpr int kTextIndent = 5;  // from a column's left edge to its text
 constexpr int kGridColour = 7;  // neutral
-
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -123,7 +120,7 @@ void TableWindow::onPaint(window::PaintSurface& surface) {
                 if (textX <= width && left + widths[c] >= 0) {
                     std::string_view text =
                         cellText(*film, tableColumn(c), static_cast<std::size_t>(r), buffer);
-                    if (!isBlank(text)) surface.drawText({textX, baseline}, text);
+                    if (!trimBlanks(text).empty()) surface.drawText({textX, baseline}, text);
                 }
                 left += widths[c];
             }

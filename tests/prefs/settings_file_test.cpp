@@ -33,7 +33,8 @@ constexpr std::string_view kDefaultFile =
     "*NADL*\r\nFilmliste\r\n\r\n010\r\nFilmliste\r\n\r\n0\r\nBelegungsliste\r\n\r\n010\r\n"
     "*NTAB*\r\n11111111111\r\n3\r\n"
     "\r\n1\r\n\r\n1\r\n"  // cassette number and position: no case line
-    "\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n"
+    "\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1"
+    "\r\n"
     "\r\n1\r\n\r\n1\r\n"  // year and running time
     "*END*\r\n";
 
@@ -75,10 +76,10 @@ ProgramSettings everythingChanged() {
     query->name = "Achtziger";
     query->yearText = "1980-1989";
     query->setTextOrAbsent(TextField::Title, "*END*");
-    s.queries.slots[1] = query;
+    s.queries[1] = query;
     query = std::make_shared<QueryDefinition>();
     query->setTextOrAbsent(TextField::Country, "USA");
-    s.queries.slots[3] = query;
+    s.queries[3] = query;
     return s;
 }
 
@@ -115,7 +116,9 @@ TEST(SettingsFile, ReadingIsTolerant) {
     };
     const Case cases[] = {
         {"height before width", "*WF1*\r\n*WP*\r\n1\r\n2\r\n300\r\n400\r\n*END*\r\n",
-         [](ProgramSettings& s) { s.frame = FramePosition{1, 2, 300, 400}; }},
+         [](ProgramSettings& s) {
+             s.frame = FramePosition{1, 2, 300, 400};
+         }},
         {"a frame number that is no number keeps the window layer's placement",
          "*WF1*\r\n*WP*\r\n1\r\nzwei\r\n300\r\n400\r\n*END*\r\n", [](ProgramSettings&) {}},
         {"the last file without automatic mode is only kept",
@@ -133,7 +136,9 @@ TEST(SettingsFile, ReadingIsTolerant) {
              s.defaults.countries.entries = {"D"};
          }},
         {"a list that runs to the end of the file", "*WF1*\r\n*VB*\r\n4:3\r\n16:9",
-         [](ProgramSettings& s) { s.defaults.pictureFormats.entries = {"4:3", "16:9"}; }},
+         [](ProgramSettings& s) {
+             s.defaults.pictureFormats.entries = {"4:3", "16:9"};
+         }},
         {"a toolbar line of the wrong length keeps its group",
          "*WF1*\r\n*TB*\r\n10\r\n1111111\r\n000000\r\n00000\r\n0x\r\n*END*\r\n",
          [](ProgramSettings& s) {
@@ -178,9 +183,9 @@ TEST(SettingsFile, ReadingIsTolerant) {
          }},
         {"a table sort key that is no sort key, and column flags of the wrong length",
          "*WF1*\r\n*NTAB*\r\n0000\r\n10\r\n"
-         "1\r\nja\r\n"                              // cassette number: text, include
-         "2\r\n1\r\n"                               // position
-         "Alien\r\n1\r\n0\r\n"                     // title: text, case, include
+         "1\r\nja\r\n"          // cassette number: text, include
+         "2\r\n1\r\n"           // position
+         "Alien\r\n1\r\n0\r\n"  // title: text, case, include
          "\r\n1\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n\r\n0\r\n1\r\n"
          "\r\n1\r\n\r\n1\r\n*END*\r\n",
          [](ProgramSettings& s) {
@@ -197,15 +202,15 @@ TEST(SettingsFile, ReadingIsTolerant) {
          "*AB3*\r\n*SEND*\r\n*END*\r\n"
          "*AB1*\r\n*SNR*\r\n5\r\n*SEND*\r\n*END*\r\n*BAK*\r\n*END*\r\n",
          [](ProgramSettings& s) {
-             s.queries.slots[0] = std::make_shared<QueryDefinition>();
-             s.queries.slots[0]->cassetteNumberText = "5";
+             s.queries[0] = std::make_shared<QueryDefinition>();
+             s.queries[0]->cassetteNumberText = "5";
              s.backupMode = true;
          }},
         {"a query cut short keeps what was read", "*WF1*\r\n*AB4*\r\n*AN*\r\nx\r\n*SLZ*\r\n90",
          [](ProgramSettings& s) {
-             s.queries.slots[3] = std::make_shared<QueryDefinition>();
-             s.queries.slots[3]->name = "x";
-             s.queries.slots[3]->runningTimeText = "90";
+             s.queries[3] = std::make_shared<QueryDefinition>();
+             s.queries[3]->name = "x";
+             s.queries[3]->runningTimeText = "90";
          }},
         {"an empty file", "", [](ProgramSettings&) {}},
     };

@@ -76,7 +76,7 @@ TEST(QueryDefinition, ATextFormThatEndsEarlyKeepsWhatWasRead) {
         const char* year;
         const char* title;
     } cases[] = {
-        {"*SNR*\r\n5\r\n*SJA*\r\n1990-", "1990-", ""},    // before "*SEND*"
+        {"*SNR*\r\n5\r\n*SJA*\r\n1990-", "1990-", ""},                      // before "*SEND*"
         {"*SJA*\r\n1990-\r\n*SEND*\r\n*FT*\r\nRing\r\n", "1990-", "Ring"},  // in the film
         {"*SJA*", "", ""},
         {"", "", ""},
@@ -92,8 +92,9 @@ TEST(QueryDefinition, ATextFormThatEndsEarlyKeepsWhatWasRead) {
 }
 
 TEST(QueryDefinition, UnknownLinesBeforeTheEndAreSkipped) {
-    LineReader in("Unsinn\r\n*XY*\r\n*SLZ*\r\n-100\r\n*FT*\r\nnicht\r\n*SEND*\r\n*FT*\r\nRing\r\n"
-                  "*END*\r\n");
+    LineReader in(
+        "Unsinn\r\n*XY*\r\n*SLZ*\r\n-100\r\n*FT*\r\nnicht\r\n*SEND*\r\n*FT*\r\nRing\r\n"
+        "*END*\r\n");
     QueryDefinition read = createQuery();
     EXPECT_TRUE(readQuery(in, read));
     EXPECT_EQ(read.runningTimeText, "-100");
@@ -109,7 +110,7 @@ TEST(QueryDefinition, ValuesNeverSpanLines) {
 }
 
 TEST(QueryDefinition, SlotsAreWrittenInOrderAndFoundByTheirLine) {
-    std::array<std::shared_ptr<QueryDefinition>, kQuerySlotCount> slots;
+    QuerySlots slots;
     slots[1] = std::make_shared<QueryDefinition>();
     slots[1]->yearText = "1990-";
     slots[3] = std::make_shared<QueryDefinition>(fullQuery());
@@ -117,7 +118,7 @@ TEST(QueryDefinition, SlotsAreWrittenInOrderAndFoundByTheirLine) {
     writeQuerySlots(out, slots);
 
     LineReader in(out);
-    std::array<std::shared_ptr<QueryDefinition>, kQuerySlotCount> read;
+    QuerySlots read;
     while (!in.atEnd()) {
         int slot = querySlotOf(in.next());
         ASSERT_GE(slot, 0);
@@ -134,7 +135,7 @@ TEST(QueryDefinition, SlotsAreWrittenInOrderAndFoundByTheirLine) {
     struct Line {
         const char* text;
         int slot;
-    } lines[] = {{"*AB1*", 0}, {"*AB4*", 3}, {"*AB0*", -1}, {"*AB5*", -1},
+    } lines[] = {{"*AB1*", 0}, {"*AB4*", 3},   {"*AB0*", -1}, {"*AB5*", -1},
                  {"*AB1", -1}, {"*AB12*", -1}, {"", -1}};
     for (const Line& l : lines) EXPECT_EQ(querySlotOf(l.text), l.slot) << l.text;
 }

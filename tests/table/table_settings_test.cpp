@@ -111,7 +111,9 @@ TEST(TableFilter, RulesForNumbersAndTexts) {
         f.text = c.text;
         f.caseSensitive = c.caseSensitive;
         f.include = c.include;
-        EXPECT_EQ(filterPasses(f, c.column, c.film), c.passes);
+        TableSettings s;
+        s.filter(c.column) = f;
+        EXPECT_EQ(PreparedFilters(s).passes(c.film), c.passes);
     }
 }
 
@@ -119,10 +121,10 @@ TEST(TableFilter, AllFiltersMustPass) {
     TableSettings s;
     s.filter(TableColumn::Title).text = "al";
     s.filter(TableColumn::RunningTime).text = "100-";
-    EXPECT_TRUE(filmPassesAll(s, film("Alien", 117)));
-    EXPECT_FALSE(filmPassesAll(s, film("Alien", 99)));
-    EXPECT_FALSE(filmPassesAll(s, film("Zorro", 117)));
-    EXPECT_TRUE(filmPassesAll(TableSettings{}, film(nullptr)));
+    EXPECT_TRUE(PreparedFilters(s).passes(film("Alien", 117)));
+    EXPECT_FALSE(PreparedFilters(s).passes(film("Alien", 99)));
+    EXPECT_FALSE(PreparedFilters(s).passes(film("Zorro", 117)));
+    EXPECT_TRUE(PreparedFilters(TableSettings{}).passes(film(nullptr)));
 }
 
 TEST(TableColumns, ColumnAtWalksTheShownColumnsFromTheScrollOffset) {

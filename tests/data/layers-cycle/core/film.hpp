@@ -1,0 +1,2 @@
+// The core reaching up: the cycle the check must find.
+#include "app/main.hpp"
