@@ -14,8 +14,7 @@ using namespace spulora::literals;
 
 bool acceptNumberCriterion(std::string_view text, std::string_view fieldName,
                            window::Window* owner) {
-    if (trimBlanks(text).empty() ||
-        classifyNumberCriterion(text) != NumberCriterionKind::invalid) {
+    if (trimBlanks(text).empty() || classifyNumberCriterion(text) != NumberCriterionKind::invalid) {
         return true;
     }
     std::string message = "Fehler: Die Angabe im Feld \"";

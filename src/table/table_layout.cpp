@@ -71,7 +71,8 @@ int printPage(PrinterDevice& device, const TablePrintSource& source, int rowsPer
                     // A text is cut before its column's right line (the margin for the last
                     // column); a number is printed whole or, past the margin, not at all.
                     const int textX = device.marginToDeviceX(cellLeft - left + kCellTextIndent);
-                    const int end = isNumberCell(column) ? right : std::min(cellLeft + width, right);
+                    const int end =
+                        isNumberCell(column) ? right : std::min(cellLeft + width, right);
                     const std::string_view part =
                         device.partBefore(textX, device.marginToDeviceX(end - left), text);
                     if (!part.empty() && (part.size() == text.size() || !isNumberCell(column)))

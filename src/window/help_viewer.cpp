@@ -60,8 +60,12 @@ void placeBeside(QWidget& help, const QWidget& dialog) {
     const int aboveRoom = box.top() - free.top() - kGap;
     const int fullWidth = std::min(wanted.width(), free.width());
     const int fullHeight = std::min(wanted.height(), free.height());
-    const auto clampX = [&](int x, int w) { return std::clamp(x, free.left(), free.right() + 1 - w); };
-    const auto clampY = [&](int y, int h) { return std::clamp(y, free.top(), free.bottom() + 1 - h); };
+    const auto clampX = [&](int x, int w) {
+        return std::clamp(x, free.left(), free.right() + 1 - w);
+    };
+    const auto clampY = [&](int y, int h) {
+        return std::clamp(y, free.top(), free.bottom() + 1 - h);
+    };
     QRect place;
     if (rightRoom >= least.width()) {
         const int w = std::min(fullWidth, rightRoom);

@@ -101,7 +101,8 @@ int NotebookWidget::addPage(QWidget* page, const QString& majorTab, const QStrin
     Page entry{static_cast<int>(majors_.size()) - 1, nullptr};
     if (!minorTab.isEmpty()) {
         entry.minor = new TabButton(minorTab, minorRow_);
-        connect(entry.minor, &QAbstractButton::clicked, this, [this, index] { setCurrentIndex(index); });
+        connect(entry.minor, &QAbstractButton::clicked, this,
+                [this, index] { setCurrentIndex(index); });
     }
     pages_.push_back(entry);
     stack_->addWidget(page);
@@ -135,8 +136,7 @@ QString NotebookWidget::minorTabText(int index) const {
 QAbstractButton* NotebookWidget::tabOf(int index) const {
     if (index < 0 || index >= count()) return nullptr;
     const Page& page = pages_[index];
-    if (sectionStart_[page.section] == index || page.minor == nullptr)
-        return majors_[page.section];
+    if (sectionStart_[page.section] == index || page.minor == nullptr) return majors_[page.section];
     return page.minor;
 }
 

@@ -43,7 +43,7 @@ protected:
 
 private:
     struct Page {
-        int section = 0;                    // index of its major tab in majors_
+        int section = 0;                   // index of its major tab in majors_
         QAbstractButton* minor = nullptr;  // its minor tab, if it has one
     };
 

@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -317,11 +317,19 @@ void DialogProbe::key(int id, KeyEvent key) {
     sendKey(widget, key);
 }
 
+namespace {
+
+NotebookWidget* notebookOf(Dialog& dialog, int notebookId) {
+    return static_cast<NotebookWidget*>(detail::DialogAccess::impl(dialog)
+                                            .entryOf(notebookId, {ControlKind::notebook})
+                                            .widget.data());
+}
+
+}  // namespace
+
 void DialogProbe::turnTo(int notebookId, int page) {
     if (!usable(notebookId, "turn the page")) return;
-    auto* tabs = static_cast<NotebookWidget*>(detail::DialogAccess::impl(*target_)
-                                                  .entryOf(notebookId, {ControlKind::notebook})
-                                                  .widget.data());
+    NotebookWidget* tabs = notebookOf(*target_, notebookId);
     QAbstractButton* tab = tabs->tabOf(page);
     if (tab == nullptr) {
         reportScriptFailure(describe(*target_) + ", notebook " + std::to_string(notebookId) +
@@ -338,9 +346,7 @@ void DialogProbe::turnTo(int notebookId, int page) {
 }
 
 bool DialogProbe::isTabShown(int notebookId, int page) const {
-    auto* tabs = static_cast<NotebookWidget*>(detail::DialogAccess::impl(*target_)
-                                                  .entryOf(notebookId, {ControlKind::notebook})
-                                                  .widget.data());
+    NotebookWidget* tabs = notebookOf(*target_, notebookId);
     QAbstractButton* tab = tabs->tabOf(page);
     if (tab == nullptr || !tab->isVisible()) return false;
     // Whole and inside the dialog as it is now.
@@ -349,10 +355,8 @@ bool DialogProbe::isTabShown(int notebookId, int page) const {
     return dialog->rect().contains(place) && tab->visibleRegion().boundingRect() == tab->rect();
 }
 
-bool DialogProbe::isMinorTab(int notebookId, int page) const {
-    auto* tabs = static_cast<NotebookWidget*>(detail::DialogAccess::impl(*target_)
-                                                  .entryOf(notebookId, {ControlKind::notebook})
-                                                  .widget.data());
+bool DialogProbe::hasMinorTab(int notebookId, int page) const {
+    NotebookWidget* tabs = notebookOf(*target_, notebookId);
     return page >= 0 && page < tabs->count() && tabs->hasMinorTab(page);
 }
 

@@ -74,7 +74,7 @@ public:
     // Whether the tab a user clicks for the page is shown whole inside the dialog (a minor
     // tab only while its section is on top), and whether the page has a minor tab.
     bool isTabShown(int notebookId, int page) const;
-    bool isMinorTab(int notebookId, int page) const;
+    bool hasMinorTab(int notebookId, int page) const;
     std::string statusText(int notebookId) const;  // of the page on top
     int focused() const;  // the id of the control with the focus, 0 for none
     bool isDismissed() const;

@@ -261,7 +261,8 @@ TEST_F(FileCommands, ANameTypedWithoutExtensionIsSavedAsVdbAndOpensAgain) {
     EXPECT_EQ(dir.listing(), "FILME.VDB\n");
     EXPECT_EQ(main->modifiedFlag(), 0);
     // The open dialog takes the name as chosen: a file without extension stays unfound.
-    user.onFileDialog(ids::kOpenFileDialog, [&](FileDialogProbe& f) { f.choose(dir.file("FILME")); });
+    user.onFileDialog(ids::kOpenFileDialog,
+                      [&](FileDialogProbe& f) { f.choose(dir.file("FILME")); });
     user.on(ids::kLoadFailedDialog, [](DialogProbe& d) { d.press(ids::kOk); });
     frame->chooseMenu(ids::kCmdOpen);
     EXPECT_EQ(main->currentFileName(), "");

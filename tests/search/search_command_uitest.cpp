@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "db/database_file.hpp"
 #include "db/cp850_literal.hpp"
+#include "db/database_file.hpp"
 #include "resources/ids.hpp"
 #include "search/criteria_dialog.hpp"
 #include "support/temp_dir.hpp"
@@ -158,7 +158,8 @@ TEST_F(Search, ANumberCriterionThatFitsNoFormIsNamedAndTheFormStaysOpen) {
         d.press(ids::kSearchButton);
     });
     user.on(ids::kInvalidNumberDialog, [](DialogProbe& d) {
-        EXPECT_EQ(d.text(ids::kMessageLine1), "Fehler: Die Angabe im Feld \"Jahr:\" ist ung\x81ltig.");
+        EXPECT_EQ(d.text(ids::kMessageLine1),
+                  "Fehler: Die Angabe im Feld \"Jahr:\" ist ung\x81ltig.");
         d.press(ids::kOk);
     });
     user.on(ids::kSearchResultDialog, [](DialogProbe& d) {

@@ -62,7 +62,8 @@ TEST(SelectionDialog, ANumberCriterionThatFitsNoFormIsNamedAndTheDialogStays) {
         d.press(ids::kOk);
     });
     user.on(ids::kInvalidNumberDialog, [](DialogProbe& d) {
-        EXPECT_EQ(d.text(ids::kMessageLine1), "Fehler: Die Angabe im Feld \"Jahr\" ist ung\x81ltig.");
+        EXPECT_EQ(d.text(ids::kMessageLine1),
+                  "Fehler: Die Angabe im Feld \"Jahr\" ist ung\x81ltig.");
         d.press(ids::kOk);
     });
     auto result = runSelectionDialog("Filme anzeigen", {"Filmtitel", "", false});

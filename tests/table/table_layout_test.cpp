@@ -228,10 +228,10 @@ TEST(TablePrintLayout, ColumnsStartingOnThePageArePrintedAndTextsCutAtTheirLines
 TEST(TablePrintLayout, ANumberThatDoesNotFitBeforeTheMarginIsLeftOut) {
     TablePrint table;
     table.settings.columnShown.fill(0);
-    table.settings.columnShown[10] = 1;  // running time
-    table.widths[3] = 800;               // title: paper 200 .. 1800
-    table.widths[11] = 100;              // running time: from 1810, cut at 1900
-    table.addFilm("Alien", 1).runningTime = 117;   // 59 wide: ends at 1769 (device)
+    table.settings.columnShown[10] = 1;              // running time
+    table.widths[3] = 800;                           // title: paper 200 .. 1800
+    table.widths[11] = 100;                          // running time: from 1810, cut at 1900
+    table.addFilm("Alien", 1).runningTime = 117;     // 59 wide: ends at 1769 (device)
     table.addFilm("Brazil", 2).runningTime = 12345;  // 98 wide: would end at 1808
     ASSERT_EQ(table.print(1, 1), TablePrintResult::printed);
     std::vector<std::string> texts;

@@ -117,8 +117,8 @@ TEST_F(TableWindowTest, PageAndLineScrollingStopWithTheLastRowAtTheBottom) {
     probe.releaseSlider(Orientation::vertical, 15);
     EXPECT_EQ(table.firstRow(), 16);
     // Rows 21 to 30 fill the window: no further row, page or slider move leaves an empty one.
-    for (ScrollAction a : {ScrollAction::pageForward, ScrollAction::lineForward,
-                           ScrollAction::pageForward}) {
+    for (ScrollAction a :
+         {ScrollAction::pageForward, ScrollAction::lineForward, ScrollAction::pageForward}) {
         scroll(a);
         EXPECT_EQ(table.firstRow(), 21);
     }

@@ -54,9 +54,9 @@ TEST(FileDialog, ASaveDialogAddsItsExtensionToANameWithoutOne) {
         {Kind::save, "*.VDB", "/daten.alt/FILME", "/daten.alt/FILME.VDB"},  // the folder's "."
         {Kind::save, "/daten/*.VDB", "FILME", "FILME.VDB"},
         {Kind::save, "*.pdf", "/tmp/liste", "/tmp/liste.pdf"},
-        {Kind::save, "*", "/tmp/liste", "/tmp/liste"},              // no single extension
-        {Kind::save, "FILME.VDB", "/tmp/liste", "/tmp/liste"},      // a name, no pattern
-        {Kind::open, "*.VDB", "/daten/FILME", "/daten/FILME"},      // opens any name
+        {Kind::save, "*", "/tmp/liste", "/tmp/liste"},          // no single extension
+        {Kind::save, "FILME.VDB", "/tmp/liste", "/tmp/liste"},  // a name, no pattern
+        {Kind::open, "*.VDB", "/daten/FILME", "/daten/FILME"},  // opens any name
     };
     for (const Case& c : cases) {
         ScriptedUser user;
