@@ -34,9 +34,11 @@ void printListLine(PrinterDevice& device, const FilmRecord& film, ListColumns co
     const std::string time = columns.runningTime && film.runningTime != 0
                                  ? formatNumber(film.runningTime) + " min."
                                  : std::string();
-    // A long title is cut before the running time, never printed under it.
-    const int titleEnd =
-        device.rightMarginX() - (time.empty() ? 0 : device.textWidth(time) + kColumnGap);
+    // The running time ends at the right margin; a long title is cut before it, never printed
+    // under it.
+    const int timeX = time.empty() ? device.rightMarginX()
+                                   : device.rightMarginX() - device.textWidth(time);
+    const int titleEnd = time.empty() ? timeX : timeX - kColumnGap;
     int y = 0;
     if (columns.cassette) {
         y = device.printLine(film.cassetteNumber == 0 ? std::string()
@@ -46,7 +48,7 @@ void printListLine(PrinterDevice& device, const FilmRecord& film, ListColumns co
     } else {
         y = device.printLine(device.partBefore(device.textLeft(), titleEnd, film.title()));
     }
-    if (!time.empty()) device.printAt(PrinterDevice::kRightAligned, y, time);
+    if (!time.empty()) device.printAt(timeX, y, time);
 }
 
 // Whether the first lines of the cassette starting at films[first] fit below the current

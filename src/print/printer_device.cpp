@@ -167,10 +167,12 @@ void PrinterDevice::createFont(double scale) {
     const double width = sixteenthsOf(rx, fontSize_, scale) / 16.0 * 254.0 / rx;
     const double height = sixteenthsOf(ry, fontSize_, scale) / 16.0 * 254.0 / ry;
     charBoxWidth_ = width;
+    lastMeasured_.reset();
     canvas->createFont(fontAttributes_, width, height);
 }
 
 void PrinterDevice::deleteFont() {
+    lastMeasured_.reset();
     if (job_.canvas) job_.canvas->deleteFont();
 }
 
@@ -293,7 +295,13 @@ void PrinterDevice::printAt(int x, int y, std::string_view text) {
 }
 
 int PrinterDevice::textWidth(std::string_view text) {
-    return job_.canvas ? job_.canvas->textWidth(text) : 0;
+    if (!job_.canvas) return 0;
+    // A layout that places a text by its width and then draws it (cut at the margin) asks
+    // twice for the same text: the second answer comes from here.
+    if (!lastMeasured_ || lastMeasured_->first != text) {
+        lastMeasured_.emplace(std::string(text), job_.canvas->textWidth(text));
+    }
+    return lastMeasured_->second;
 }
 
 std::string_view PrinterDevice::partBefore(int x, int right, std::string_view text) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -177,6 +180,7 @@ private:
     FontAttributes fontAttributes_;
     double fontScale_ = 1.0;
     double charBoxWidth_ = 0.0;  // of the current font, in page units
+    std::optional<std::pair<std::string, int>> lastMeasured_;  // text and width, current font
     bool documentStarted_ = false;
     int fontSize_ = 0;
     int selectedIndex_ = 0;

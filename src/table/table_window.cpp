@@ -80,7 +80,6 @@ void TableWindow::onPaint(window::PaintSurface& surface) {
     const int width = surface.size().width;
     visibleRows_ = height / kRowPitch;
     ensureRows();
-    fitVerticalScroll();
     const int count = static_cast<int>(rows_.count());
     totalWidth_ = rows_.shownWidth(settings_);
     gridBottom_ = height;
