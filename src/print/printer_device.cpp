@@ -167,12 +167,16 @@ void PrinterDevice::createFont(double scale) {
     const double width = sixteenthsOf(rx, fontSize_, scale) / 16.0 * 254.0 / rx;
     const double height = sixteenthsOf(ry, fontSize_, scale) / 16.0 * 254.0 / ry;
     charBoxWidth_ = width;
-    lastMeasured_.reset();
+    forgetMeasuredTexts();
     canvas->createFont(fontAttributes_, width, height);
 }
 
+void PrinterDevice::forgetMeasuredTexts() {
+    for (auto& measured : lastMeasured_) measured.reset();
+}
+
 void PrinterDevice::deleteFont() {
-    lastMeasured_.reset();
+    forgetMeasuredTexts();
     if (job_.canvas) job_.canvas->deleteFont();
 }
 
@@ -296,19 +300,22 @@ void PrinterDevice::printAt(int x, int y, std::string_view text) {
 
 int PrinterDevice::textWidth(std::string_view text) {
     if (!job_.canvas) return 0;
-    // A layout that places a text by its width and then draws it (cut at the margin) asks
-    // twice for the same text: the second answer comes from here.
-    if (!lastMeasured_ || lastMeasured_->first != text) {
-        lastMeasured_.emplace(std::string(text), job_.canvas->textWidth(text));
+    // A layout that places texts by their widths and then draws them (cut at the margin) asks
+    // twice for the same texts: the second answers come from here.
+    for (const auto& measured : lastMeasured_) {
+        if (measured && measured->first == text) return measured->second;
     }
-    return lastMeasured_->second;
+    auto& slot = lastMeasured_[nextMeasured_];
+    nextMeasured_ = (nextMeasured_ + 1) % lastMeasured_.size();
+    slot.emplace(std::string(text), job_.canvas->textWidth(text));
+    return slot->second;
 }
 
 std::string_view PrinterDevice::partBefore(int x, int right, std::string_view text) {
     if (x >= right) return {};
-    // No character is wider than twice the character box: a text that short needs no
-    // measuring, which keeps long lists as fast as before.
-    if (static_cast<double>(right - x) >= 2.0 * charBoxWidth_ * static_cast<double>(text.size()))
+    // No character is wider than its character box (bold ones neither; a quarter more for
+    // safety): a text that short needs no measuring, which keeps long lists fast.
+    if (static_cast<double>(right - x) >= 1.25 * charBoxWidth_ * static_cast<double>(text.size()))
         return text;
     if (x + textWidth(text) <= right) return text;
     std::size_t fits = 0;  // the longest fitting length lies in [fits, tooLong)

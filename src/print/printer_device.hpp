@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,6 +165,7 @@ private:
     int pitch(int spacing) const;
     void createFont(double scale);
     void deleteFont();
+    void forgetMeasuredTexts();
     void resetPagePosition();
     void advanceLine();
     void printPageNumber();
@@ -180,7 +182,9 @@ private:
     FontAttributes fontAttributes_;
     double fontScale_ = 1.0;
     double charBoxWidth_ = 0.0;  // of the current font, in page units
-    std::optional<std::pair<std::string, int>> lastMeasured_;  // text and width, current font
+    // The last texts measured in the current font, with their widths.
+    std::array<std::optional<std::pair<std::string, int>>, 2> lastMeasured_;
+    std::size_t nextMeasured_ = 0;
     bool documentStarted_ = false;
     int fontSize_ = 0;
     int selectedIndex_ = 0;
