@@ -104,3 +104,44 @@ type_text() {
 clipboard_text() {
     xclip -selection clipboard -o 2>/dev/null
 }
+
+# wait_for_message [SECONDS]: prints the id of a visible message dialog of the program: a
+# window owned by another window, without a title of its own (the system shows the program's
+# name, "Spulora", in its place).
+wait_for_message() {
+    local limit="${1:-$E2E_TIMEOUT}" window name i
+    for i in $(seq 1 $((limit * 4))); do
+        for window in $(xdotool search --onlyvisible --pid "$SPULORA_PID" 2>/dev/null); do
+            name="$(xdotool getwindowname "$window" 2>/dev/null || true)"
+            [ -z "$name" ] || [ "$name" = "Spulora" ] || continue
+            xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id" || continue
+            echo "$window"
+            return 0
+        done
+        sleep 0.25
+    done
+    fail "no message after $limit s"
+}
+
+# search_titles MAIN TEXT: Alt+S in the main window, TEXT as the title criterion, "~Suchen";
+# prints the id of the result list ("Suchergebnis").
+search_titles() {
+    local main="$1" text="$2" form result
+    send_keys "$main" alt+s
+    form=$(wait_for_window "^Suchkriterien$")
+    sleep 0.5
+    type_text "$form" "$text"
+    send_keys "$form" Return
+    result=$(wait_for_window "^Suchergebnis$")
+    sleep 0.5
+    echo "$result"
+}
+
+# type_file_name PATH: types PATH into the open dialog "Datei speichern unter" and confirms it.
+type_file_name() {
+    local save
+    save=$(wait_for_window "^Datei speichern unter$")
+    sleep 0.5
+    type_text "$save" "$1"
+    send_keys "$save" Return
+}

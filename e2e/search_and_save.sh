@@ -8,18 +8,9 @@ cp "$SPULORA_SOURCE/data/SAMMLUNG.VDB" SAMMLUNG.VDB
 start_spulora SAMMLUNG.VDB
 main=$(wait_for_window "^Spulora - \[SAMMLUNG.VDB\]$")
 sleep 0.5
-send_keys "$main" alt+s
-form=$(wait_for_window "^Suchkriterien$")
-sleep 0.5
-type_text "$form" "pate"
-send_keys "$form" Return
-result=$(wait_for_window "^Suchergebnis$")
-sleep 0.5
+result=$(search_titles "$main" "pate")
 send_keys "$result" alt+p
-save=$(wait_for_window "^Datei speichern unter$")
-sleep 0.5
-type_text "$save" "$PWD/ERGEBNIS.VDB"
-send_keys "$save" Return
+type_file_name "$PWD/ERGEBNIS.VDB"
 expect_no_window "^Datei speichern unter$"
 for _ in $(seq 1 40); do
     [ -f ERGEBNIS.VDB ] && break

@@ -36,20 +36,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ColumnFilter& filter : settings.table.filters) {
         check(isFlag(filter.caseSensitive) && isFlag(filter.include));
     }
-    for (const DefaultsList* list : {&settings.defaults.soundTypes,
-                                     &settings.defaults.pictureFormats,
-                                     &settings.defaults.countries}) {
+    for (const DefaultsList* list :
+         {&settings.defaults.soundTypes, &settings.defaults.pictureFormats,
+          &settings.defaults.countries}) {
         for (const auto& entry : list->entries) check(entry.size() <= 255);
     }
 
     // Writing what was read and reading it again changes nothing, except what the file form
-    // cannot hold: the last file outside automatic mode, list items shaped like tags, and
-    // texts with line ends (none: lines are split there).
+    // cannot hold: the last file outside automatic mode, list items shaped like tags (but
+    // "*END*", which the writer never puts last), and texts with line ends (none: lines are
+    // split there).
     settings.lastFileName = settings.autoMode ? settings.lastFileName : String255();
     for (DefaultsList* list : {&settings.defaults.soundTypes, &settings.defaults.pictureFormats,
                                &settings.defaults.countries}) {
         for (std::size_t i = 0; i < list->entries.size(); ++i) {
-            if (isTagShaped(list->entries[i])) list->entries.resize(i);
+            if (isTagShaped(list->entries[i]) && list->entries[i] != "*END*")
+                list->entries.resize(i);
         }
     }
     ProgramSettings again;

@@ -1,8 +1,8 @@
 #include "app/file_names.hpp"
 #include "app/main_window.hpp"
+#include "db/cp850_literal.hpp"
 #include "dialogs/database_save.hpp"
 #include "dialogs/message_dialog.hpp"
-#include "db/cp850_literal.hpp"
 #include "resources/ids.hpp"
 #include "window/file_dialog.hpp"
 
@@ -20,12 +20,33 @@ constexpr std::string_view kFilePattern = "*.VDB";
 bool MainWindow::saveTo(const std::string& fileName) {
     setStatusColor(window::Color::palette(7));
     setStatusText("Speichere " + displayFileName(fileName));
-    bool saved = saveFilmsAs(document_, fileName, backupMode_, this);
+    FileStamp written;
+    bool saved = saveFilmsAs(document_, fileName, backupMode_, this, &written);
+    if (saved) document_.rememberFile(fileName, written);
     setStatusText("");
     return saved;
 }
 
 bool MainWindow::saveFile() {
+    // Another program changed the file since it was loaded or saved: the user decides.
+    if (document_.changedOnDisk(currentFileName_)) {
+        std::string text = "Warnung: Die Datei " + displayFileName(currentFileName_) +
+                           " wurde seit dem Laden von einem anderen Programm geändert."_cp;
+        switch (TextDialog(ids::kFileChangedDialog, this, text).run()) {
+            case ids::kOverwriteButton:
+                break;
+            case ids::kSaveElsewhereButton: {
+                auto name = askSaveFileName(this);
+                if (!name || !saveTo(*name)) return false;
+                currentFileName_ = *name;
+                showTitleWithFileName();
+                modifiedFlag_ = 0;
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
     if (!saveTo(currentFileName_)) return false;
     modifiedFlag_ = 0;
     return true;

@@ -72,7 +72,7 @@ void MainWindow::setupWindow(const std::vector<std::string>& arguments) {
 
 bool MainWindow::canClose() {
     if (!confirmExit()) return false;
-    writeSettings();
+    if (!writeSettings()) MessageDialog(ids::kSettingsNotSavedDialog, this).run();
     return true;
 }
 

@@ -84,7 +84,7 @@ protected:
 private:
     // Settings file; values found there replace the defaults.
     void readSettings();
-    void writeSettings();
+    bool writeSettings();  // false when the file could not be written
 
     void showTitleWithFileName();
     void showPlainTitle();

@@ -44,7 +44,7 @@ void MainWindow::readSettings() {
     queries_ = std::move(settings.queries);
 }
 
-void MainWindow::writeSettings() {
+bool MainWindow::writeSettings() {
     ProgramSettings settings;
     window::Rect frame = restoredGeometry();
     settings.frame = FramePosition{frame.x, frame.y, frame.height, frame.width};
@@ -57,8 +57,8 @@ void MainWindow::writeSettings() {
     settings.table = tableSettings_;
     settings.queries = queries_;
     // A folder that cannot take the file leaves the previous one as it was; the program ends
-    // all the same.
-    writeSettingsFile(std::string(kSettingsFileName), settings);
+    // all the same, after saying so.
+    return writeSettingsFile(std::string(kSettingsFileName), settings);
 }
 
 }  // namespace spulora

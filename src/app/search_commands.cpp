@@ -7,7 +7,7 @@
 namespace spulora {
 
 void MainWindow::search() {
-    runSearchCommand(document_, backupMode_, defaultsLists_, this);
+    runSearchCommand(document_, backupMode_, defaultsLists_, this, currentFileName_);
 }
 
 void MainWindow::runQueryCommand(int id) {
@@ -23,7 +23,7 @@ void MainWindow::runQueryCommand(int id) {
             break;
         default:
             if (const auto& query = queries_[id - ids::kCmdQuery1])
-                runQuery(document_, backupMode_, *query, this);
+                runQuery(document_, backupMode_, *query, this, currentFileName_);
             break;
     }
     updateQueryCommands();

@@ -148,8 +148,12 @@ private:
         int selected = list(100).selected();
         if (selected < 0) return;
         const std::string oldText = index_.professions[static_cast<std::size_t>(selected)];
+        RenameCheck check = [&](std::string_view text, bool) {
+            return checkRename(StoredText::crewProfession, filmsOf(films_), oldText, text);
+        };
         std::string newText;
-        if (!askNewTitle(oldText, newText, this) || newText == oldText) return;
+        // An unchanged text changes no film.
+        if (!askNewTitle(oldText, check, newText, this) || newText == oldText) return;
         int at = renameInSortedList(index_.professions, oldText, newText);
         if (at < 0) return;
         films_.renameProfessionInAll(oldText, newText);

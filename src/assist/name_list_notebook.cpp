@@ -5,6 +5,7 @@
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_display_dialog.hpp"
 #include "dialogs/message_dialog.hpp"
+#include "dialogs/stored_text_input.hpp"
 #include "print/film_print_job.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
@@ -24,12 +25,16 @@ constexpr int kFilmCount = 105;
 constexpr int kNotebook = 100;
 
 // Templates 17 and 54: the old text in static 102, the new one typed into entry 103; 54 adds
-// the choice between every film (105) and the listed films (106).
+// the choice between every film (105) and the listed films (106). The entry takes any stored
+// text whole, so that "~Ok" without typing keeps the old text.
 class RenameDialog : public window::Dialog {
 public:
-    RenameDialog(int templateId, std::string_view oldText, RenameChoice& choice,
-                 window::Window* owner)
-        : Dialog(resources::dialogTemplate(templateId), owner), oldText_(oldText), choice_(choice) {}
+    RenameDialog(int templateId, std::string_view oldText, const RenameCheck& check,
+                 RenameChoice& choice, window::Window* owner)
+        : Dialog(resources::dialogTemplate(templateId), owner),
+          oldText_(oldText),
+          check_(check),
+          choice_(choice) {}
 
 protected:
     void onInit() override {
@@ -43,9 +48,15 @@ protected:
     }
     void onCommand(int id) override {
         if (id == ids::kOk) {
-            choice_.newName = std::string(trimBlanks(getText(103)));
-            if (choice_.newName.empty()) return;
-            choice_.allFilms = !hasControl(106) || !isChecked(106);
+            std::string newText(trimBlanks(getText(103)));
+            if (newText.empty()) return;
+            bool allFilms = !hasControl(106) || !isChecked(106);
+            if (newText != oldText_ && check_) {
+                std::string label = hasControl(106) ? "Neuer Name" : "Neue Bezeichnung";
+                if (!acceptStoredText(*this, 103, check_(newText, allFilms), label)) return;
+            }
+            choice_.newName = std::move(newText);
+            choice_.allFilms = allFilms;
         }
         dismiss(id);
     }
@@ -54,6 +65,7 @@ private:
     void enableOk() { enable(ids::kOk, !trimBlanks(getText(103)).empty()); }
 
     std::string oldText_;
+    const RenameCheck& check_;
     RenameChoice& choice_;
 };
 
@@ -67,16 +79,59 @@ std::string pageStatus(NameKind kind, int letter) {
 
 }  // namespace
 
-bool askNewName(std::string_view oldName, RenameChoice& choice, window::Window* owner) {
-    return RenameDialog(ids::kRenameNameDialog, oldName, choice, owner).run() == ids::kOk;
+bool askNewName(std::string_view oldName, const RenameCheck& check, RenameChoice& choice,
+                window::Window* owner) {
+    return RenameDialog(ids::kRenameNameDialog, oldName, check, choice, owner).run() == ids::kOk;
 }
 
-bool askNewTitle(std::string_view oldTitle, std::string& newTitle, window::Window* owner) {
+bool askNewTitle(std::string_view oldTitle, const RenameCheck& check, std::string& newTitle,
+                 window::Window* owner) {
     RenameChoice choice;
-    if (RenameDialog(ids::kRenameTitleDialog, oldTitle, choice, owner).run() != ids::kOk)
+    if (RenameDialog(ids::kRenameTitleDialog, oldTitle, check, choice, owner).run() != ids::kOk)
         return false;
     newTitle = std::move(choice.newName);
     return true;
+}
+
+std::vector<const FilmRecord*> filmsOf(const FilmCollection& films) {
+    std::vector<const FilmRecord*> out;
+    out.reserve(films.size());
+    for (std::size_t i = 0; i < films.size(); ++i) out.push_back(&films.at(i));
+    return out;
+}
+
+TextCheck checkRename(StoredText kind, std::span<const FilmRecord* const> films,
+                      std::string_view oldText, std::string_view newText) {
+    TextCheck alone = checkStoredText(kind, newText);
+    if (!alone.ok()) return alone;
+    // A line that gets too long is the new text's fault: its room is what the line leaves.
+    auto blame = [&](TextCheck check, std::string_view other) {
+        if (check.ok() || check.kind == kind) return check;
+        std::size_t excess = other.size() - check.position;
+        std::size_t room = newText.size() > excess ? newText.size() - excess : 0;
+        return TextCheck{TextFault::tooLong, kind, room, newText[room]};
+    };
+    for (const FilmRecord* film : films) {
+        if (kind == StoredText::actorName) {
+            for (std::size_t i = 0; i < film->actorCount(); ++i) {
+                ActorEntry a = film->actor(i);
+                if (a.name != oldText) continue;
+                TextCheck check = blame(checkActorEntry(newText, a.role, a.isLead != 0), a.role);
+                if (!check.ok()) return check;
+            }
+            continue;
+        }
+        for (std::size_t i = 0; i < film->crewCount(); ++i) {
+            CrewEntry c = film->crewMember(i);
+            bool renamesName = kind == StoredText::crewName;
+            if ((renamesName ? c.name : c.profession) != oldText) continue;
+            TextCheck check = renamesName
+                                  ? blame(checkCrewEntry(c.profession, newText), c.profession)
+                                  : blame(checkCrewEntry(newText, c.name), c.name);
+            if (!check.ok()) return check;
+        }
+    }
+    return alone;
 }
 
 NameListPage::NameListPage(NameListContext& context, int letter, window::Window* owner)
@@ -184,8 +239,15 @@ void NameListPage::renameSelected() {
     if (selected < 0) return;
     const NameEntry& entry = context_.index.bucket(letter_)[static_cast<std::size_t>(selected)];
     const std::string oldName = entry.name;
+    const StoredText kind =
+        context_.kind == NameKind::actors ? StoredText::actorName : StoredText::crewName;
+    RenameCheck check = [&](std::string_view newName, bool allFilms) {
+        std::vector<const FilmRecord*> films(entry.films.begin(), entry.films.end());
+        if (allFilms) films = filmsOf(context_.films);
+        return checkRename(kind, films, oldName, newName);
+    };
     RenameChoice choice;
-    if (!askNewName(oldName, choice, this)) return;
+    if (!askNewName(oldName, check, choice, this)) return;
     // An unchanged name changes no film.
     if (oldName.empty() || choice.newName.empty() || choice.newName == oldName) return;
     const std::vector<FilmRecord*> listed = entry.films;
@@ -215,8 +277,7 @@ void NameListPage::renameSelected() {
     }
 }
 
-NameListNotebook::NameListNotebook(NameListContext& context, int firstLetter,
-                                   window::Window* owner)
+NameListNotebook::NameListNotebook(NameListContext& context, int firstLetter, window::Window* owner)
     : Dialog(resources::dialogTemplate(ids::kNameListNotebook), owner),
       context_(context),
       firstLetter_(firstLetter) {

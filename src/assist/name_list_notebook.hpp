@@ -1,10 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "assist/name_index.hpp"
+#include "db/stored_text.hpp"
 #include "print/print_settings.hpp"
 #include "print/printer_device.hpp"
 #include "window/dialog.hpp"
@@ -74,8 +78,23 @@ struct RenameChoice {
     std::string newName;
     bool allFilms = true;
 };
-bool askNewName(std::string_view oldName, RenameChoice& choice, window::Window* owner);
+// Judges a changed text before "~Ok" takes it (db/stored_text.hpp): whether every entry it
+// would go into (every film, or only the listed ones) can store it. A refused text keeps the
+// dialog open with a message that names the character.
+using RenameCheck = std::function<TextCheck(std::string_view newText, bool allFilms)>;
+// The entry field holds the whole old text, however long; an unchanged text is not judged.
+bool askNewName(std::string_view oldName, const RenameCheck& check, RenameChoice& choice,
+                window::Window* owner);
 // Template 17: the new text for a profession, trimmed.
-bool askNewTitle(std::string_view oldTitle, std::string& newTitle, window::Window* owner);
+bool askNewTitle(std::string_view oldTitle, const RenameCheck& check, std::string& newTitle,
+                 window::Window* owner);
+
+// Whether every entry of the films that holds `oldText` (as actor name, crew name or
+// profession: the kind) can take `newText` instead (db/stored_text.hpp). A line too long
+// for the new text is blamed on it.
+TextCheck checkRename(StoredText kind, std::span<const FilmRecord* const> films,
+                      std::string_view oldText, std::string_view newText);
+// Every film of the collection, in its order.
+std::vector<const FilmRecord*> filmsOf(const FilmCollection& films);
 
 }  // namespace spulora

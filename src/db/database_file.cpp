@@ -211,9 +211,9 @@ LoadResult loadSharedBytes(FilmCollection& films, std::shared_ptr<const std::str
 
 }  // namespace
 
-LoadResult loadDatabaseFile(FilmCollection& films, const std::string& fileName) {
+LoadResult loadDatabaseFile(FilmCollection& films, const std::string& fileName, FileStamp* stamp) {
     std::string bytes;
-    if (!readRegularFile(fileName, bytes)) return LoadResult::CannotOpen;
+    if (!readRegularFile(fileName, bytes, stamp)) return LoadResult::CannotOpen;
     return loadSharedBytes(films, std::make_shared<const std::string>(std::move(bytes)));
 }
 
@@ -254,8 +254,9 @@ bool writeDatabase(int fd, const FilmCollection& films) {
 
 }  // namespace
 
-bool saveDatabase(const FilmCollection& films, const std::string& fileName) {
-    return replaceFile(fileName, [&](int fd) { return writeDatabase(fd, films); });
+bool saveDatabase(const FilmCollection& films, const std::string& fileName, FileStamp* written) {
+    return replaceFile(
+        fileName, [&](int fd) { return writeDatabase(fd, films); }, written);
 }
 
 }  // namespace spulora

@@ -5,6 +5,7 @@
 
 #include "db/film_collection.hpp"
 #include "db/line_reader.hpp"
+#include "db/safe_file.hpp"
 
 namespace spulora {
 
@@ -20,8 +21,10 @@ enum class LoadResult {
     TooManyFilms,   // more than 65,535 complete films: collection emptied, nothing taken
 };
 
-// Reads a database file in any of its three formats into the collection.
-LoadResult loadDatabaseFile(FilmCollection& films, const std::string& fileName);
+// Reads a database file in any of its three formats into the collection; `stamp`, when
+// given, receives the state of the file read (db/safe_file.hpp).
+LoadResult loadDatabaseFile(FilmCollection& films, const std::string& fileName,
+                            FileStamp* stamp = nullptr);
 // The same for a file's bytes held in memory (never CannotOpen).
 LoadResult loadDatabaseBytes(FilmCollection& films, std::string_view bytes);
 // True when the file had a known format and fit into the collection.
@@ -29,8 +32,10 @@ bool loadDatabase(FilmCollection& films, const std::string& fileName);
 
 // Writes the collection in the current format through a temporary file in the same folder
 // that replaces the target only once it is completely on disk. False, with the previous
-// file untouched, when anything fails.
-bool saveDatabase(const FilmCollection& films, const std::string& fileName);
+// file untouched, when anything fails. `written`, when given, receives the state of the file
+// written.
+bool saveDatabase(const FilmCollection& films, const std::string& fileName,
+                  FileStamp* written = nullptr);
 
 // The bytes saveDatabase writes.
 std::string databaseBytes(const FilmCollection& films);

@@ -4,8 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "db/stored_text.hpp"
 #include "db/text_helpers.hpp"
 #include "dialogs/film_form.hpp"
+#include "dialogs/stored_text_input.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "window/dialog.hpp"
@@ -19,8 +21,10 @@ namespace {
 // a field the template does not have keeps its value.
 class CastEntryDialog : public window::Dialog {
 public:
-    CastEntryDialog(int templateId, window::Window* owner)
-        : window::Dialog(resources::dialogTemplate(templateId), owner) {}
+    enum class Cast { actor, crew };
+
+    CastEntryDialog(Cast cast, int templateId, window::Window* owner)
+        : window::Dialog(resources::dialogTemplate(templateId), owner), cast_(cast) {}
 
     String255 first;
     String255 second;
@@ -30,8 +34,8 @@ public:
 protected:
     void onInit() override {
         // Names read from a file may be longer than the field's usual limit.
-        for (auto [id, text] : {std::pair{ids::kCastFirstField, &first},
-                                std::pair{ids::kCastSecondField, &second}}) {
+        for (auto [id, text] :
+             {std::pair{ids::kCastFirstField, &first}, std::pair{ids::kCastSecondField, &second}}) {
             if (!hasControl(id)) continue;
             setTextLimitFitting(*this, id, window::kDefaultTextLimit, *text);
             setText(id, *text);
@@ -47,11 +51,37 @@ protected:
             dismiss(ids::kCancel);
             return;
         }
-        if (hasControl(ids::kCastFirstField)) first = trimBlanks(getText(ids::kCastFirstField));
-        if (hasControl(ids::kCastSecondField)) second = trimBlanks(getText(ids::kCastSecondField));
-        if (hasControl(ids::kCastLead)) lead = isChecked(ids::kCastLead);
+        String255 newFirst = first, newSecond = second;
+        if (hasControl(ids::kCastFirstField)) newFirst = trimBlanks(getText(ids::kCastFirstField));
+        if (hasControl(ids::kCastSecondField))
+            newSecond = trimBlanks(getText(ids::kCastSecondField));
+        bool newLead = hasControl(ids::kCastLead) ? isChecked(ids::kCastLead) : lead;
+        if (!acceptable(newFirst, newSecond, newLead)) return;
+        first = std::move(newFirst);
+        second = std::move(newSecond);
+        lead = newLead;
         dismiss(ids::kOk);
     }
+
+private:
+    // An entry with a name must come back unchanged from the film's file and the clipboard;
+    // one without name is not stored (it deletes the entry being edited).
+    bool acceptable(const String255& a, const String255& b, bool isLead) {
+        if (cast_ == Cast::actor) {
+            if (a.empty()) return true;
+            TextCheck check = checkActorEntry(a, b, isLead);
+            int field =
+                check.kind == StoredText::actorName ? ids::kCastFirstField : ids::kCastSecondField;
+            return acceptStoredText(*this, field, check);
+        }
+        if (b.empty()) return true;
+        TextCheck check = checkCrewEntry(a, b);
+        int field =
+            check.kind == StoredText::crewProfession ? ids::kCastFirstField : ids::kCastSecondField;
+        return acceptStoredText(*this, field, check);
+    }
+
+    Cast cast_;
 };
 
 bool validIndex(int index, std::size_t count) {
@@ -62,7 +92,7 @@ bool validIndex(int index, std::size_t count) {
 
 int actorEntryDialog(ActorValues& values, const FilmRecord& film, window::Window* owner,
                      int templateId) {
-    CastEntryDialog dialog(templateId, owner);
+    CastEntryDialog dialog(CastEntryDialog::Cast::actor, templateId, owner);
     dialog.first = values.name;
     dialog.second = values.role;
     dialog.lead = values.isLead;
@@ -74,7 +104,7 @@ int actorEntryDialog(ActorValues& values, const FilmRecord& film, window::Window
 
 int crewEntryDialog(CrewValues& values, const FilmRecord& film, window::Window* owner,
                     int templateId) {
-    CastEntryDialog dialog(templateId, owner);
+    CastEntryDialog dialog(CastEntryDialog::Cast::crew, templateId, owner);
     dialog.first = values.profession;
     dialog.second = values.name;
     dialog.lines = crewLines(film);

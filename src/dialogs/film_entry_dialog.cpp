@@ -1,10 +1,10 @@
 #include "dialogs/film_entry_dialog.hpp"
 
-#include "dialogs/message_dialog.hpp"
 #include "db/text_helpers.hpp"
 #include "dialogs/cast_entry_dialogs.hpp"
 #include "dialogs/cast_list_editor.hpp"
 #include "dialogs/film_form.hpp"
+#include "dialogs/message_dialog.hpp"
 #include "resources/dialog_templates.hpp"
 
 namespace spulora {
@@ -28,7 +28,7 @@ bool FilmEntryDialog::inputAcceptable() {
         MessageDialog(ids::kBadNumberDialog, this).run();
         return false;
     }
-    return true;
+    return filmTextFieldsAcceptable(*this);
 }
 
 void FilmEntryDialog::onCommand(int id) {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "db/stored_text.hpp"
 #include "db/text_helpers.hpp"
+#include "dialogs/stored_text_input.hpp"
 #include "resources/ids.hpp"
 
 namespace spulora {
@@ -56,8 +58,25 @@ void setTextLimitFitting(window::Dialog& dialog, int id, int limit, std::string_
 
 void setUpFilmControls(window::Dialog& dialog, const FilmRecord& film,
                        const DefaultsLists& suggestions) {
+    auto suggestionsOf = [&](TextField field) -> const DefaultsList* {
+        switch (field) {
+            case TextField::SoundType:
+                return &suggestions.soundTypes;
+            case TextField::PictureFormat:
+                return &suggestions.pictureFormats;
+            case TextField::Country:
+                return &suggestions.countries;
+            default:
+                return nullptr;
+        }
+    };
     for (const auto& c : kTextControls) {
-        if (c.limit > 0) setTextLimitFitting(dialog, c.id, c.limit, film.text(c.field));
+        if (c.limit == 0) continue;
+        std::size_t longest = film.text(c.field).size();
+        if (const DefaultsList* list = suggestionsOf(c.field)) {
+            for (const auto& entry : list->entries) longest = std::max(longest, entry.size());
+        }
+        dialog.setTextLimit(c.id, std::max(c.limit, static_cast<int>(longest)));
     }
     for (const auto& c : kNumberControls) {
         std::int16_t value = film.*c.field;
@@ -119,6 +138,15 @@ void readFilmTextFields(const window::Dialog& dialog, FilmRecord& film) {
 void readFilmNumberFields(const window::Dialog& dialog, FilmRecord& film) {
     for (const auto& c : kNumberControls)
         film.*c.field = parseNumber(trimBlanks(dialog.getText(c.id))).value;
+}
+
+bool filmTextFieldsAcceptable(window::Dialog& dialog) {
+    for (const auto& c : kTextControls) {
+        std::string text(trimBlanks(dialog.getText(c.id)));
+        if (!acceptStoredText(dialog, c.id, checkStoredText(storedTextOf(c.field), text)))
+            return false;
+    }
+    return true;
 }
 
 bool filmNumberFieldsValid(const window::Dialog& dialog) {

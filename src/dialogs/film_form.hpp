@@ -20,8 +20,9 @@ inline constexpr int kFilmTextLimit = 40;
 
 // Sets the text limits of the text fields, offers the suggestions in the lists of sound type,
 // picture format and country (in their order) and "sp", "lp" in the recording mode list, then
-// fills the controls from the film (fillFilmControls). A text of the film longer than its
-// field's limit (read from a file) widens that limit, so it is shown whole and kept unchanged.
+// fills the controls from the film (fillFilmControls). A text of the film or a suggestion
+// longer than its field's limit (read from a file) widens that limit, so it is shown whole
+// and kept unchanged.
 void setUpFilmControls(window::Dialog& dialog, const FilmRecord& film,
                        const DefaultsLists& suggestions);
 
@@ -43,6 +44,11 @@ void fillCrewList(window::Dialog& dialog, int listId, const FilmRecord& film);
 void readFilmTextFields(const window::Dialog& dialog, FilmRecord& film);
 // Stores the four numbers, each trimmed and read as a decimal number; empty stores 0.
 void readFilmNumberFields(const window::Dialog& dialog, FilmRecord& film);
+
+// Whether every text field holds a text that the film can store and give back unchanged
+// (db/stored_text.hpp); at the first that does not, the message names the character and the
+// field, the focus goes there and the result is false.
+bool filmTextFieldsAcceptable(window::Dialog& dialog);
 
 // Whether the four number fields hold acceptable numbers: decimal digits (after trimming;
 // empty is 0), not negative, cassette number at most 32767, position at most 100, year at most

@@ -8,7 +8,11 @@ namespace spulora {
 
 bool FilmDocument::load(const std::string& fileName) {
     clearAll();
-    return loadDatabase(*this, fileName);
+    removeStaleTemporaries(fileName);
+    FileStamp stamp;
+    if (loadDatabaseFile(*this, fileName, &stamp) != LoadResult::Loaded) return false;
+    rememberFile(fileName, stamp);
+    return true;
 }
 
 bool FilmDocument::save(const std::string& fileName) const {
@@ -18,6 +22,18 @@ bool FilmDocument::save(const std::string& fileName) const {
 void FilmDocument::clearAll() {
     history_.clear();
     clear();
+    diskFile_.clear();
+}
+
+void FilmDocument::rememberFile(const std::string& fileName, const FileStamp& stamp) {
+    diskFile_ = fileName;
+    diskStamp_ = stamp;
+}
+
+bool FilmDocument::changedOnDisk(const std::string& fileName) const {
+    if (diskFile_.empty() || fileName != diskFile_) return false;
+    std::optional<FileStamp> now = fileStamp(fileName);
+    return now && *now != diskStamp_;
 }
 
 void FilmDocument::recordChange(FilmRecord* currentFilm, std::unique_ptr<FilmRecord> savedFilm,

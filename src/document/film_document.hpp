@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "db/film_collection.hpp"
+#include "db/safe_file.hpp"
 #include "dialogs/defaults_list.hpp"
 #include "document/undo_history.hpp"
 #include "print/print_settings.hpp"
@@ -24,12 +25,21 @@ public:
     FilmDocument() { printer_.selectDefaultQueue(); }
 
     // Empties the films and both histories, then reads the file in any of its formats. False
-    // when it could not be read; the document is then empty.
+    // when it could not be read; the document is then empty. Temporary files of a killed save
+    // of that file are removed first (db/safe_file.hpp).
     bool load(const std::string& fileName);
     // Writes the films in the current format; false, with the file unchanged, on failure.
     bool save(const std::string& fileName) const;
-    // Empties the films and both histories.
+    // Empties the films and both histories, and forgets the file.
     void clearAll();
+
+    // The file on disk as the document last saw it: when it was loaded, or when it was saved
+    // (the caller of the save tells it, with the stamp of the file written).
+    void rememberFile(const std::string& fileName, const FileStamp& stamp);
+    // Whether the file was changed or replaced by another program since the document loaded
+    // or saved it: false for a file the document does not know, and for one that is gone
+    // (writing it loses nothing).
+    bool changedOnDisk(const std::string& fileName) const;
 
     // Empties both histories (after changes that cannot be taken back one by one).
     void clearHistory() { history_.clear(); }
@@ -69,6 +79,8 @@ public:
 private:
     UndoHistory history_;
     PrinterDevice printer_;
+    std::string diskFile_;  // empty: none known
+    FileStamp diskStamp_;
 };
 
 }  // namespace spulora

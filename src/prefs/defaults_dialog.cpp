@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "db/stored_text.hpp"
 #include "dialogs/film_form.hpp"
+#include "dialogs/stored_text_input.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "window/dialog.hpp"
@@ -29,8 +31,14 @@ protected:
     void onControl(int, window::Notification) override { updateOk(); }
     void onCommand(int id) override {
         if (id == ids::kOk) {
-            text_ = getText(ids::kDefaultEntryField);
-            if (text_.empty()) return;  // Enter on an empty field
+            String255 text = getText(ids::kDefaultEntryField);
+            if (text.empty()) return;  // Enter on an empty field
+            // The settings file must give the value back: one shaped like a tag would end
+            // the list there.
+            if (!acceptStoredText(*this, ids::kDefaultEntryField,
+                                  checkStoredText(StoredText::defaultValue, text)))
+                return;
+            text_ = std::move(text);
         }
         dismiss(id);
     }

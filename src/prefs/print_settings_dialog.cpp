@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "db/cp850_literal.hpp"
+#include "dialogs/film_form.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "window/dialog.hpp"
@@ -54,8 +55,12 @@ public:
 
 protected:
     void onInit() override {
-        setText(ids::kPrintListTitle, *fields_.title);
-        setText(ids::kPrintListSubtitle, *fields_.subtitle);
+        // A longer text from the settings file is shown whole, so that it is kept unchanged.
+        for (auto [id, text] : {std::pair{ids::kPrintListTitle, fields_.title},
+                                std::pair{ids::kPrintListSubtitle, fields_.subtitle}}) {
+            setTextLimitFitting(*this, id, resources::kPrintListTextLimit, *text);
+            setText(id, *text);
+        }
         check(ids::kPrintListPageNumbers, *fields_.pageNumbers != 0);
         if (fields_.cassette) check(ids::kPrintListCassette, *fields_.cassette != 0);
         if (fields_.runningTime) check(ids::kPrintListRunningTime, *fields_.runningTime != 0);

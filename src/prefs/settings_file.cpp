@@ -63,10 +63,27 @@ void readFramePosition(LineReader& in, ProgramSettings& settings) {
     settings.frame = FramePosition{*values[0], *values[1], *values[2], *values[3]};
 }
 
-// Items up to the next tag-shaped line, which stays unread: it is the next section's tag.
+// The writer puts "*END*" last. Inside a default list, an "*END*" that is not the file's
+// last line is an item typed into the file by hand: taken for the end, it would lose every
+// setting after it.
+bool atFileEnd(LineReader in) {
+    if (in.next() != kEndTag) return false;
+    while (!in.atEnd()) {
+        if (!in.next().empty()) return false;
+    }
+    return true;
+}
+
+// Items up to the next tag-shaped line, which stays unread: it is the next section's tag. A
+// default value cannot be shaped like a tag (the dialog refuses it), except "*END*" before
+// the file's end, which only a hand-typed file holds.
 void readList(LineReader& in, DefaultsList& list) {
     list.entries.clear();
-    while (!in.atEnd() && !isTagShaped(in.peek())) list.entries.emplace_back(in.next());
+    while (!in.atEnd()) {
+        std::string_view line = in.peek();
+        if (isTagShaped(line) && (line != kEndTag || atFileEnd(in))) break;
+        list.entries.emplace_back(in.next());
+    }
 }
 
 // "*NADL*", or with two-character flag lines (running time, page numbering) the older "*ADL*",
@@ -230,8 +247,7 @@ bool readSettingsFile(const std::string& fileName, ProgramSettings& settings) {
 }
 
 bool writeSettingsFile(const std::string& fileName, const ProgramSettings& settings) {
-    std::string bytes = settingsBytes(settings);
-    return replaceFile(fileName, [&](int fd) { return writeAll(fd, bytes); });
+    return replaceFileOrWriteInPlace(fileName, settingsBytes(settings));
 }
 
 }  // namespace spulora

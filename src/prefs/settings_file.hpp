@@ -56,7 +56,8 @@ void readSettingsBytes(std::string_view bytes, ProgramSettings& settings);
 bool readSettingsFile(const std::string& fileName, ProgramSettings& settings);
 
 // Replaces the file as a whole (temporary file, flushed, renamed): a failure leaves the
-// previous file as it was and returns false.
+// previous file as it was and returns false. A folder that cannot take the temporary file
+// while the file itself may be written gets the file written in place, flushed.
 bool writeSettingsFile(const std::string& fileName, const ProgramSettings& settings);
 
 }  // namespace spulora

@@ -24,6 +24,11 @@ inline constexpr int kNumberCriterionLimit = 13;
 window::DialogTemplate filmEntryFormTemplate(int id, std::string title, int numberLimit,
                                              std::vector<window::LayoutItem> buttons);
 
+// Text limits of entry fields that show stored texts; a longer stored text widens the field
+// when it is shown (setTextLimitFitting), so that it is never cut.
+inline constexpr int kPrintListTextLimit = 40;  // list titles and subtitles (56, 57)
+inline constexpr int kFilterTextLimit = 40;     // a table filter's text (800, 604)
+
 // The tables.
 const std::vector<window::DialogTemplate>& messageDialogTemplates();
 const std::vector<window::DialogTemplate>& printDialogTemplates();

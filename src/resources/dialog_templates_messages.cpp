@@ -45,6 +45,31 @@ const std::vector<DialogTemplate>& messageDialogTemplates() {
                                        tpl::pushButton(ids::kNo, "~Nein", cancelButton)}));
         out.push_back(messageTemplate(ids::kCollectionFullDialog,
                                       "Fehler: Die Datenbank ist voll (65535 Filme).", "", {ok()}));
+        // The caller's text replaces the first line, which only gives the dialog its width.
+        out.push_back(messageTemplate(
+            ids::kTextRefusedDialog,
+            "Fehler: Das Zeichen \"*\" ist im Feld \"Name\" nicht erlaubt.", "", {ok()}));
+        out.push_back(messageTemplate(
+            ids::kResultOnOpenFileDialog,
+            "Fehler: Das Suchergebnis darf nicht die geöffnete Datenbank überschreiben."_cp,
+            "Bitte wählen Sie einen anderen Dateinamen."_cp, {ok()}));
+        out.push_back(messageTemplate(ids::kOverwriteFileDialog,
+                                      "Warnung: Die Datei FILME.VDB existiert bereits.",
+                                      "Soll die Datei überschrieben werden ?"_cp,
+                                      {tpl::pushButton(ids::kYes, "~Ja", defaultButton),
+                                       tpl::pushButton(ids::kNo, "~Nein", cancelButton)}));
+        out.push_back(messageTemplate(
+            ids::kFileChangedDialog,
+            "Warnung: Die Datei FILME.VDB wurde seit dem Laden von einem anderen Programm "
+            "geändert."_cp,
+            "Soll sie überschrieben oder unter einem anderen Namen gespeichert werden ?"_cp,
+            {tpl::pushButton(ids::kOverwriteButton, "~Überschreiben"_cp),
+             tpl::pushButton(ids::kSaveElsewhereButton, "Anderer ~Name"),
+             tpl::pushButton(ids::kCancel, "~Abbruch", defaultButton | cancelButton)}));
+        out.push_back(
+            messageTemplate(ids::kSettingsNotSavedDialog,
+                            "Warnung: Die Einstellungen konnten nicht gespeichert werden.",
+                            "Die Datei Spulora.INI ist nicht beschreibbar.", {ok()}));
         auto value = [](int id) { return tpl::staticText(id, "", rightAligned, 10); };
         out.push_back(DialogTemplate{
             ids::kInformationDialog,

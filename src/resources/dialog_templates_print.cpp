@@ -8,14 +8,13 @@ using namespace window;
 
 namespace {
 
-constexpr int kListTextLimit = 40;
-
 LayoutItem titleFields() {
     return tpl::grid({
-        tpl::row({tpl::label("Titel:"),
-                  tpl::entry(ids::kPrintListTitle, kListTextLimit, plain, kListTextLimit)}),
-        tpl::row({tpl::label("Untertitel:"),
-                  tpl::entry(ids::kPrintListSubtitle, kListTextLimit, plain, kListTextLimit)}),
+        tpl::row({tpl::label("Titel:"), tpl::entry(ids::kPrintListTitle, kPrintListTextLimit, plain,
+                                                   kPrintListTextLimit)}),
+        tpl::row(
+            {tpl::label("Untertitel:"),
+             tpl::entry(ids::kPrintListSubtitle, kPrintListTextLimit, plain, kPrintListTextLimit)}),
     });
 }
 

@@ -14,7 +14,8 @@ const std::vector<DialogTemplate>& tableDialogTemplates() {
         out.push_back(DialogTemplate{
             ids::kTableFilterDialog,
             "",
-            {tpl::row({tpl::label("Suchbegriff:"), tpl::entry(ids::kFilterText, 40, plain, 30)}),
+            {tpl::row({tpl::label("Suchbegriff:"),
+                       tpl::entry(ids::kFilterText, kFilterTextLimit, plain, 30)}),
              tpl::checkBox(ids::kFilterCaseSensitive, "Groß- und Kleinschreibung beachten"_cp),
              tpl::group(ids::kFilterUsage, "Verwendung",
                         {tpl::radioButton(ids::kFilterInclude, "Filme einschließen"_cp),

@@ -52,7 +52,7 @@ const std::vector<DialogTemplate>& tableSettingsDialogTemplates() {
         out.push_back(DialogTemplate{
             ids::kTableFilterPage,
             "",
-            {tpl::row({tpl::label("Suchbegriff:"), tpl::entry(ids::kFilterText, 40)}),
+            {tpl::row({tpl::label("Suchbegriff:"), tpl::entry(ids::kFilterText, kFilterTextLimit)}),
              tpl::checkBox(ids::kFilterCaseSensitive, "Groß- und Kleinschreibung beachten"_cp),
              tpl::group(0, "Verwendung",
                         {tpl::radioButton(ids::kFilterInclude, "Filme einschließen"_cp),

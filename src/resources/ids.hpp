@@ -34,6 +34,14 @@ inline constexpr int kSaveFailedDialog = 53;
 inline constexpr int kPrinterFailedDialog = 55;
 inline constexpr int kDeleteAllFilmsDialog = 501;
 inline constexpr int kCollectionFullDialog = 61;  // "Fehler: Die Datenbank ist voll ..."
+// Guards against losing or changing data without asking.
+inline constexpr int kTextRefusedDialog = 2101;       // "Fehler: Das Zeichen ..." (text set)
+inline constexpr int kResultOnOpenFileDialog = 2102;  // a search result over the open file
+inline constexpr int kOverwriteFileDialog = 2103;     // file exists: "~Ja" / "~Nein"
+inline constexpr int kFileChangedDialog = 2104;       // changed by another program since loaded
+inline constexpr int kSettingsNotSavedDialog = 2105;  // "Spulora.INI" could not be written
+inline constexpr int kOverwriteButton = 2111;         // 2104: "~Überschreiben"
+inline constexpr int kSaveElsewhereButton = 2112;     // 2104: "Anderer ~Name"
 
 // ---- Information summary ----
 inline constexpr int kInformationDialog = 11;   // "Information"

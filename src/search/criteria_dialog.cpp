@@ -3,11 +3,13 @@
 #include <array>
 #include <utility>
 
+#include "db/stored_text.hpp"
 #include "db/text_helpers.hpp"
 #include "dialogs/cast_entry_dialogs.hpp"
 #include "dialogs/cast_list_editor.hpp"
 #include "dialogs/film_entry_dialog.hpp"
 #include "dialogs/film_form.hpp"
+#include "dialogs/stored_text_input.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "search/number_field_check.hpp"
@@ -41,7 +43,7 @@ protected:
         switch (id) {
             case ids::kSearchButton:
             case ids::kOk:
-                if (!numberFieldsAccepted()) return;
+                if (!inputAcceptable()) return;
                 readFilmTextFields(*this, working_);
                 for (auto [field, text] : numberTexts()) *text = trimBlanks(getText(field));
                 dismiss(id);
@@ -77,16 +79,21 @@ protected:
     }
 
 private:
-    // A number field that fits no criterion form is named in a message and gets the focus.
-    bool numberFieldsAccepted() {
-        static constexpr std::pair<int, const char*> kLabels[] = {
-            {ids::kFilmCassetteNumber, "Kassetten-Nr.:"},
-            {ids::kFilmPosition, "Reihenfolge:"},
-            {ids::kFilmYear, "Jahr:"},
-            {ids::kFilmRunningTime, "Laufzeit:"}};
-        for (auto [field, label] : kLabels) {
-            if (!acceptNumberCriterion(getText(field), label, this)) {
-                setFocus(field);
+    // The criteria of a stored query live in the settings file: what it could not give back
+    // is refused as in the film form. A number field that fits no criterion form is named in a
+    // message and gets the focus.
+    bool inputAcceptable() {
+        if (!filmTextFieldsAcceptable(*this)) return false;
+        for (auto [id, label] :
+             {std::pair{ids::kFilmCassetteNumber, "Kassetten-Nr."},
+              std::pair{ids::kFilmPosition, "Reihenfolge"}, std::pair{ids::kFilmYear, "Jahr"},
+              std::pair{ids::kFilmRunningTime, "Laufzeit"}}) {
+            std::string text(trimBlanks(getText(id)));
+            if (!acceptStoredText(*this, id, checkStoredText(StoredText::numberCriterion, text),
+                                  label))
+                return false;
+            if (!acceptNumberCriterion(text, label, this)) {
+                setFocus(id);
                 return false;
             }
         }

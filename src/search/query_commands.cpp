@@ -94,7 +94,7 @@ void deleteQuery(QuerySlots& slots, window::Window* owner) {
 }
 
 void runQuery(const FilmCollection& films, bool backupMode, const QueryDefinition& query,
-              window::Window* owner) {
+              window::Window* owner, const std::string& openFileName) {
     SearchCriteria criteria;
     criteria.assign(query);
     FilmCollection result;
@@ -103,7 +103,7 @@ void runQuery(const FilmCollection& films, bool backupMode, const QueryDefinitio
         MessageDialog(ids::kQueryNothingFoundDialog, owner).run();
         return;
     }
-    showSearchResult(result, criteria, backupMode, false, owner);
+    showSearchResult(result, criteria, backupMode, false, owner, openFileName);
 }
 
 }  // namespace spulora

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "db/film_collection.hpp"
 #include "dialogs/defaults_list.hpp"
@@ -30,8 +31,9 @@ void changeQuery(QuerySlots& slots, const DefaultsLists& suggestions, window::Wi
 void deleteQuery(QuerySlots& slots, window::Window* owner);
 
 // "Abfrage n": searches the films with a copy of the query and shows the result dialog
-// without "~Zurück", or message 43 when nothing matched.
+// without "~Zurück", or message 43 when nothing matched. The result is never saved over the
+// open collection's file `openFileName`.
 void runQuery(const FilmCollection& films, bool backupMode, const QueryDefinition& query,
-              window::Window* owner);
+              window::Window* owner, const std::string& openFileName = {});
 
 }  // namespace spulora

@@ -17,12 +17,14 @@ namespace {
 class ResultDialog : public FilmSelectDialog {
 public:
     ResultDialog(FilmSelection films, const FilmCollection& result, const SearchCriteria& criteria,
-                 bool backupMode, bool canGoBack, window::Window* owner)
+                 bool backupMode, bool canGoBack, const std::string& openFileName,
+                 window::Window* owner)
         : FilmSelectDialog(std::move(films), ids::kSearchResultDialog, owner),
           result_(result),
           criteria_(criteria),
           backupMode_(backupMode),
-          canGoBack_(canGoBack) {}
+          canGoBack_(canGoBack),
+          openFileName_(openFileName) {}
 
 protected:
     void onInit() override {
@@ -39,7 +41,7 @@ protected:
                 runDetailsDialog(criteria_, this);
                 break;
             case ids::kSaveButton:
-                if (auto name = askSaveFileName(this))
+                if (auto name = askResultFileName(openFileName_, this))
                     saveFilmsAs(result_, *name, backupMode_, this);
                 break;
             default:
@@ -52,19 +54,23 @@ private:
     const SearchCriteria& criteria_;
     bool backupMode_;
     bool canGoBack_;
+    std::string openFileName_;
 };
 
 }  // namespace
 
 int showSearchResult(FilmCollection& result, const SearchCriteria& criteria, bool backupMode,
-                     bool canGoBack, window::Window* owner) {
+                     bool canGoBack, window::Window* owner, const std::string& openFileName) {
     FilmSelection films;
     selectFilms(result, films, false, "", "ALLE");
-    return ResultDialog(std::move(films), result, criteria, backupMode, canGoBack, owner).run();
+    return ResultDialog(std::move(films), result, criteria, backupMode, canGoBack, openFileName,
+                        owner)
+        .run();
 }
 
 void runSearchCommand(const FilmCollection& films, bool backupMode,
-                      const DefaultsLists& suggestions, window::Window* owner) {
+                      const DefaultsLists& suggestions, window::Window* owner,
+                      const std::string& openFileName) {
     SearchCriteria criteria;
     FilmCollection result;
     for (;;) {
@@ -72,7 +78,8 @@ void runSearchCommand(const FilmCollection& films, bool backupMode,
         if (criteria.isEmpty()) return;
         searchFilms(result, films, criteria);
         int answer = result.isEmpty() ? MessageDialog(ids::kNothingFoundDialog, owner).run()
-                                      : showSearchResult(result, criteria, backupMode, true, owner);
+                                      : showSearchResult(result, criteria, backupMode, true, owner,
+                                                         openFileName);
         if (answer != ids::kBack) return;
     }
 }

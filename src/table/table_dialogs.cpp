@@ -1,5 +1,6 @@
 #include "table/table_dialogs.hpp"
 
+#include "dialogs/film_form.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
 #include "search/number_field_check.hpp"
@@ -40,7 +41,6 @@ public:
 protected:
     void onInit() override {
         setTitle(filter_.name);
-        setTextLimit(ids::kFilterText, 40);
         showFilterControls(*this, filter_);
     }
     void onCommand(int id) override {
@@ -62,6 +62,8 @@ private:
 }  // namespace
 
 void showFilterControls(window::Dialog& dialog, const ColumnFilter& filter) {
+    // A longer text from the settings file is shown whole, so that it is kept unchanged.
+    setTextLimitFitting(dialog, ids::kFilterText, resources::kFilterTextLimit, filter.text);
     dialog.setText(ids::kFilterText, filter.text);
     dialog.check(ids::kFilterCaseSensitive, filter.caseSensitive != 0);
     dialog.enable(ids::kFilterCaseSensitive, filter.caseOption != 0);

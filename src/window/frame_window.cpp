@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -9,10 +10,12 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "window/application.hpp"
 #include "window/child_window.hpp"
@@ -21,6 +24,7 @@
 #include "window/help_viewer.hpp"
 #include "window/qt_menu.hpp"
 #include "window/qt_support.hpp"
+#include "window/screen_fit.hpp"
 
 namespace spulora::window {
 
@@ -484,6 +488,14 @@ Rect FrameWindow::restoredGeometry() const {
 
 void FrameWindow::setRestoredGeometry(Rect geometry) {
     if (geometry.width <= 0 || geometry.height <= 0) return;
+    // A geometry saved on other screens (or typed into the settings) opens where it can be
+    // seen, and no larger than the screen: a window never takes memory for more.
+    std::vector<Rect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        QRect r = screen->availableGeometry();
+        screens.push_back({r.x(), r.y(), r.width(), r.height()});
+    }
+    geometry = fitToScreens(geometry, screens);
     impl_->widget->setGeometry(geometry.x, geometry.y, geometry.width, geometry.height);
 }
 

@@ -22,6 +22,8 @@ struct FileDialogRequest {
     // names in either case ("*.vdb" too); a name is preselected. A save dialog with such a
     // pattern adds its extension to a chosen name that has none ("FILME" is FILME.VDB).
     std::string initialName;
+    // A save dialog asks before an existing file is chosen; false when the caller asks.
+    bool confirmOverwrite = true;
 };
 
 struct HelpRequest {

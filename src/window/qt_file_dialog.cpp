@@ -16,6 +16,7 @@ void setUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString::fromStdString(defaultExtension(request)));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.buttonText.empty()) {
         dialog.setLabelText(QFileDialog::Accept, toQt(request.buttonText));
     }

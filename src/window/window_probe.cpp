@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -247,8 +248,8 @@ void ChildWindowProbe::wheel(int notches, unsigned modifiers) {
     if (modifiers & ctrl) m |= Qt::ControlModifier;
     if (modifiers & alt) m |= Qt::AltModifier;
     QPointF at(canvas->width() / 2.0, canvas->height() / 2.0);
-    QWheelEvent event(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
-                      Qt::NoButton, m, Qt::NoScrollPhase, false);
+    QWheelEvent event(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      m, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &event);
     settle();
 }
@@ -317,6 +318,16 @@ void ChildWindowProbe::resizeClient(Size size) {
     if (outer == nullptr) outer = detail::ChildAccess::content(*child_);
     QSize delta = QSize(size.width, size.height) - canvas->size();
     outer->resize(outer->size() + delta);
+    settle();
+}
+
+void ChildWindowProbe::minimize() {
+    if (QMdiSubWindow* sub = detail::ChildAccess::subWindow(*child_)) sub->showMinimized();
+    settle();
+}
+
+void ChildWindowProbe::restore() {
+    if (QMdiSubWindow* sub = detail::ChildAccess::subWindow(*child_)) sub->showNormal();
     settle();
 }
 

@@ -54,8 +54,8 @@ class ChildWindowProbe {
 public:
     explicit ChildWindowProbe(ChildWindow& child);
 
-    void click(MouseButton button, Point at);             // client coordinates, bottom-left origin
-    void key(const KeyEvent& key);                        // to the client area
+    void click(MouseButton button, Point at);  // client coordinates, bottom-left origin
+    void key(const KeyEvent& key);             // to the client area
     void wheel(int notches, unsigned modifiers = noModifier);
     void scroll(Orientation which, ScrollAction action);  // arrows and page areas
     void dragSlider(Orientation which, int position);     // drag the slider there, hold it
@@ -65,6 +65,9 @@ public:
     int scrollVisiblePercent(Orientation which) const;
     bool isScrollBarActive(Orientation which) const;
     void resizeClient(Size size);
+    // As the sub-window's minimise and restore controls: a minimised child is not painted.
+    void minimize();
+    void restore();
     void paintNow();
     Color pixel(Point at) const;  // as painted now, client coordinates
     void saveImage(const std::string& fileName) const;

@@ -38,9 +38,9 @@ TEST_F(SettingsFile, AFirstRunInAnEmptyFolderWritesTheGoldenFile) {
     std::string expected = golden();
     std::string xy = "*WP*\r\n0\r\n0\r\n";
     ASSERT_EQ(expected.find(xy), 7u);
-    expected.replace(7, xy.size(),
-                     "*WP*\r\n" + std::to_string(frameRect.x) + "\r\n" +
-                         std::to_string(frameRect.y) + "\r\n");
+    expected.replace(
+        7, xy.size(),
+        "*WP*\r\n" + std::to_string(frameRect.x) + "\r\n" + std::to_string(frameRect.y) + "\r\n");
     EXPECT_EQ(readFileBytes("Spulora.INI"), expected);
     EXPECT_EQ(dir.listing(), "Spulora.INI\n");
 }
@@ -125,9 +125,53 @@ TEST_F(SettingsFile, ASettingsFileThatCannotBeReadOrWrittenLeavesTheDefaultsAndT
     start();
     EXPECT_FALSE(main->autoMode());
     EXPECT_EQ(main->toolbarSettings(), ToolbarSettings{});
+    user.on(ids::kSettingsNotSavedDialog, [](DialogProbe& d) { d.press(ids::kOk); });
     stop();
     EXPECT_TRUE(std::filesystem::is_directory("Spulora.INI"));
     EXPECT_EQ(dir.listing(), "Spulora.INI\n");  // no temporary file left behind
+}
+
+// A frame position saved on other screens (or typed into the file) opens on the screen, no
+// larger than it, and that is what the file gets back.
+TEST_F(SettingsFile, AFrameSavedOffTheScreenOpensOnIt) {
+    // The offscreen platform has one screen: a frame as large as can be fills it.
+    start();
+    main->setRestoredGeometry({-1, -1, 1 << 20, 1 << 20});
+    const window::Rect screen = main->restoredGeometry();
+    stop();
+    ASSERT_LT(screen.width, 1 << 20);
+    struct Case {
+        window::Rect saved;  // x, y, width, height
+        bool keptSize;
+    };
+    const Case cases[] = {
+        {{5000, 40, 400, 300}, true},
+        {{-7000, -7000, 400, 300}, true},
+        {{100000, 100000, 100000, 100000}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved.x);
+        writeFileBytes("Spulora.INI", "*WF1*\r\n*WP*\r\n" + std::to_string(c.saved.x) + "\r\n" +
+                                          std::to_string(c.saved.y) + "\r\n" +
+                                          std::to_string(c.saved.height) + "\r\n" +
+                                          std::to_string(c.saved.width) + "\r\n*END*\r\n");
+        start();
+        window::Rect r = main->restoredGeometry();
+        // On the screen and no larger (the platform may still move it by its frame).
+        EXPECT_TRUE(screen.contains({r.x, r.y}));
+        EXPECT_LE(r.width, screen.width);
+        EXPECT_LE(r.height, screen.height);
+        if (c.keptSize) {
+            EXPECT_EQ(r.width, c.saved.width);
+            EXPECT_EQ(r.height, c.saved.height);
+        }
+        stop();
+        EXPECT_NE(
+            readFileBytes("Spulora.INI")
+                .find("*WP*\r\n" + std::to_string(r.x) + "\r\n" + std::to_string(r.y) + "\r\n" +
+                      std::to_string(r.height) + "\r\n" + std::to_string(r.width) + "\r\n"),
+            std::string::npos);
+    }
 }
 
 }  // namespace

@@ -97,10 +97,36 @@ protected:
             d.press(ids::kOk);
         });
     }
+    // Ctrl+S, every role: the first name of page "S" is renamed through dialog 54.
+    void renameFirstActorOfPageS(window::ScriptedUser::DialogScript rename) {
+        actorStart(103, "");
+        user.on(ids::kRenameNameDialog, std::move(rename));
+        user.on(ids::kNameListNotebook, [](DialogProbe& d) {
+            d.turnTo(kNotebook, S);
+            d.page(kNotebook, S).doubleClick(kNames, 0);
+            d.press(ids::kEnd);
+        });
+        frame->key(KeyEvent::charKey('s', ctrl));
+    }
+    // Ctrl+M, the professions: the first is renamed through dialog 17.
+    void renameFirstProfession(window::ScriptedUser::DialogScript rename) {
+        user.on(ids::kCrewAssistantDialog, [](DialogProbe& d) { d.press(ids::kOk); });
+        user.on(ids::kProfessionListDialog, [this, rename](DialogProbe& d) {
+            user.on(ids::kRenameTitleDialog, rename);
+            d.doubleClick(100, 0);
+            d.press(ids::kEnd);
+        });
+        frame->key(KeyEvent::charKey('m', ctrl));
+    }
+    void expectRefusal(std::string message) {
+        user.on(ids::kTextRefusedDialog, [message](DialogProbe& m) {
+            EXPECT_EQ(m.text(ids::kMessageLine1), message);
+            m.press(ids::kOk);
+        });
+    }
     Lines actorsOf(const FilmRecord* film) {
         Lines out;
-        for (std::size_t i = 0; i < film->actorCount(); ++i)
-            out.emplace_back(film->actor(i).name);
+        for (std::size_t i = 0; i < film->actorCount(); ++i) out.emplace_back(film->actor(i).name);
         return out;
     }
 };
@@ -179,8 +205,7 @@ TEST_F(Assistants, ActorNotebookOpensAtTheInitialLetterWithTheNamesAndTheirFilms
         for (int letter = 0; letter < 26; ++letter) {
             EXPECT_TRUE(d.isTabShown(kNotebook, letter)) << char('A' + letter);
         }
-        EXPECT_EQ(d.statusText(kNotebook),
-                  "Schauspielernamen mit dem Anfangsbuchstaben \"M\"");
+        EXPECT_EQ(d.statusText(kNotebook), "Schauspielernamen mit dem Anfangsbuchstaben \"M\"");
         DialogProbe page = d.page(kNotebook, M);
         EXPECT_EQ(page.items(kNames), Lines{"Max Moor"});  // lead roles only
         EXPECT_EQ(page.text(kNamesLabel), "Anzahl Schauspieler:");
@@ -254,8 +279,8 @@ TEST_F(Assistants, RenameMergesIntoAnExistingNameInAllFilms) {
     renameTo("Jon Schulz", "John Schulz", true);
     user.on(ids::kNameListNotebook, [&](DialogProbe& d) {
         DialogProbe page = d.page(kNotebook, S);
-        EXPECT_EQ(page.items(kNames), (Lines{"Zeno Sand", "John Schulz", "Jon Schulz",
-                                             "Jon Schulzberg"}));
+        EXPECT_EQ(page.items(kNames),
+                  (Lines{"Zeno Sand", "John Schulz", "Jon Schulz", "Jon Schulzberg"}));
         page.doubleClick(kNames, 2);
         EXPECT_EQ(page.items(kNames), (Lines{"Zeno Sand", "John Schulz", "Jon Schulzberg"}));
         EXPECT_EQ(page.selected(kNames), 1);
@@ -313,6 +338,63 @@ TEST_F(Assistants, RenameCancelledOrUnchangedChangesNothing) {
     expectUnchanged();
 }
 
+// A name longer than the entry's usual 40 characters is shown whole, and "~Ok" without
+// typing changes no film: neither for an actor name nor for a profession.
+TEST_F(Assistants, RenameShowsALongNameWholeAndOkWithoutTypingChangesNothing) {
+    const std::string longName = "Eva Maria Magdalena Theresia Franziska von und zu Seitz-Sand";
+    const std::string longProfession = "Zweite Kameraassistenz der zweiten und dritten Einheit";
+    ASSERT_EQ(longName.size(), 60u);
+    start();
+    FilmRecord* film = add("A", 1, {{longName.c_str(), true}}, {{longProfession.c_str(), "Kai"}});
+    ready();
+    renameFirstActorOfPageS([&](DialogProbe& d) {
+        EXPECT_EQ(d.text(102), longName);
+        EXPECT_EQ(d.text(103), longName);
+        EXPECT_GE(d.textLimit(103), 255);
+        d.press(ids::kOk);
+    });
+    renameFirstProfession([&](DialogProbe& r) {
+        EXPECT_EQ(r.text(103), longProfession);
+        r.press(ids::kOk);
+    });
+    EXPECT_EQ(actorsOf(film), Lines{longName});
+    EXPECT_EQ(film->crewMember(0).profession, longProfession);
+    expectUnchanged();
+}
+
+// A new name the films could not give back is refused with a message that names the
+// character (or the room the longest entry leaves), and the dialog stays open.
+TEST_F(Assistants, RenameRefusesWhatTheFilmsCannotStore) {
+    start();
+    const std::string role(200, 'r');
+    FilmRecord* film = add("A", 1, {}, {{"Kamera", "Kai Kern"}});
+    film->addActor("Eva Seitz", role, true);
+    ready();
+    renameFirstActorOfPageS([&](DialogProbe& d) {
+        d.type(103, "Eva (Evi) Seitz");
+        expectRefusal("Fehler: Das Zeichen \"(\" ist im Feld \"Neuer Name\" nicht erlaubt.");
+        d.press(ids::kOk);
+        EXPECT_FALSE(d.isDismissed());
+        // " " name " *(" role ")*": 255 bytes leave the name 49.
+        d.type(103, std::string(50, 'e'));
+        expectRefusal(
+            "Fehler: Der Text im Feld \"Neuer Name\" ist zu lang (h\x94"
+            "chstens 49 Zeichen).");
+        d.press(ids::kOk);
+        d.press(ids::kCancel);
+    });
+    renameFirstProfession([&](DialogProbe& r) {
+        r.type(103, "Kamera: zweite Einheit");
+        expectRefusal("Fehler: Das Zeichen \":\" ist im Feld \"Neue Bezeichnung\" nicht erlaubt.");
+        r.press(ids::kOk);
+        r.type(103, "Kamera (zweite Einheit)");
+        r.press(ids::kOk);
+    });
+    EXPECT_EQ(actorsOf(film), Lines{"Eva Seitz"});
+    EXPECT_EQ(film->actor(0).role, role);
+    EXPECT_EQ(film->crewMember(0).profession, "Kamera (zweite Einheit)");
+}
+
 // ---- Crew ----
 
 TEST_F(Assistants, ProfessionListRenamesAProfessionInEveryFilm) {
@@ -361,7 +443,8 @@ TEST_F(Assistants, ProfessionListRenamesAProfessionInEveryFilm) {
 
 TEST_F(Assistants, CrewNamesAreRenamedKeepingTheirProfessions) {
     start();
-    FilmRecord* a = add("A", 1, {}, {{"Kamera", "Kurt Kahn"}, {"Ton", "Kurt Kahn"}, {"", "Olaf Ohne"}});
+    FilmRecord* a =
+        add("A", 1, {}, {{"Kamera", "Kurt Kahn"}, {"Ton", "Kurt Kahn"}, {"", "Olaf Ohne"}});
     ready();
     user.on(ids::kCrewAssistantDialog, [](DialogProbe& d) {
         d.click(102);

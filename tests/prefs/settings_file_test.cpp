@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -268,10 +269,12 @@ TEST(SettingsFile, WritingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
 
 TEST(SettingsFile, AFileThatCannotBeWrittenKeepsThePreviousOne) {
     TempDir dir;
-    // A folder in the file's place, and a folder that may not be written.
+    // A folder in the file's place, and a folder that may not be written with a file that may
+    // not be written either.
     std::filesystem::create_directories(dir.file("a/Spulora.INI"));
     std::filesystem::create_directories(dir.file("b"));
     writeFileBytes(dir.file("b/Spulora.INI"), "alt");
+    ::chmod(dir.file("b/Spulora.INI").c_str(), 0444);
     ::chmod(dir.file("b").c_str(), 0555);
     EXPECT_FALSE(writeSettingsFile(dir.file("a/Spulora.INI"), firstRun()));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("a/Spulora.INI")));
@@ -280,6 +283,45 @@ TEST(SettingsFile, AFileThatCannotBeWrittenKeepsThePreviousOne) {
         EXPECT_EQ(readFileBytes(dir.file("b/Spulora.INI")), "alt");
     }
     EXPECT_FALSE(writeSettingsFile(dir.file("fehlt/Spulora.INI"), firstRun()));
+}
+
+// A default value "*END*" typed into the file by hand is an item of its list: everything the
+// file holds after it is still read.
+TEST(SettingsFile, AHandTypedEndInADefaultListLosesNothingAfterIt) {
+    ProgramSettings changed = everythingChanged();
+    changed.defaults.countries.entries = {"D", "*END*", "GB"};
+    EXPECT_EQ(read(settingsBytes(changed)), changed);
+    changed.defaults.countries.entries = {"*END*"};
+    EXPECT_EQ(read(settingsBytes(changed)), changed);
+    // As the file's last line it still ends the list and the file.
+    ProgramSettings s = read("*WF1*\r\n*VT*\r\nMono\r\n*END*\r\n\r\n");
+    EXPECT_EQ(s.defaults.soundTypes.entries, std::vector<String255>{"Mono"});
+}
+
+// A folder that takes no new file, but a settings file that may be written: the settings are
+// written into the file itself. Run as an ordinary user (root may write any folder).
+TEST(SettingsFile, AFolderWithoutRoomForANewFileGetsTheFileWrittenInPlace) {
+    TempDir dir;
+    std::string name = dir.file("Spulora.INI");
+    writeFileBytes(name, std::string(5000, 'x'));  // longer than the settings: cut to them
+    ASSERT_EQ(::chmod(name.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+    const ProgramSettings changed = everythingChanged();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        if (::access(dir.path().c_str(), W_OK) == 0) ::_exit(4);
+        ::_exit(writeSettingsFile(name, changed) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::chmod(dir.path().c_str(), 0777);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 3) << "cannot drop root rights";
+    ASSERT_NE(WEXITSTATUS(status), 4) << "the folder can be written";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the settings were not written";
+    EXPECT_EQ(readFileBytes(name), settingsBytes(changed));
+    EXPECT_EQ(dir.listing(), "Spulora.INI\n");
 }
 
 }  // namespace

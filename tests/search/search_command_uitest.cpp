@@ -307,6 +307,7 @@ TEST_F(Search, SavingTheResultWritesItsFilmsAfterABackupCopyAndStaysOpen) {
         f.choose(dir.file("NEU.VDB"));
     });
     user.onFileDialog(ids::kSaveFileDialog, [&](FileDialogProbe& f) { f.choose(existing); });
+    user.on(ids::kOverwriteFileDialog, [](DialogProbe& d) { d.press(ids::kYes); });
     user.onFileDialog(ids::kSaveFileDialog, [](FileDialogProbe& f) { f.cancel(); });
     run(/*backup=*/true);
 

@@ -369,6 +369,35 @@ TEST_F(TableWindowTest, DeletingFromOneTableRemovesTheFilmFromEveryTable) {
     EXPECT_EQ(titles(second), (Titles{"Film 02", "Film 01"}));
 }
 
+// A table keeps the addresses of its films. Deleting a film in one table while another is
+// minimised (and so not painted) must make the other rebuild its rows before it uses them
+// again, even after scrolling in the first set the shared cell tableDataValid back: its rows
+// would otherwise still hold the deleted film, and restoring it would draw freed memory.
+TEST_F(TableWindowTest, AMinimisedTableForgetsADeletedFilmBeforeItIsShownAgain) {
+    startWith(3);
+    TableWindow& first = openTable();
+    TableWindow& second = openTable();
+    ChildWindowProbe(first).minimize();
+    popup(second, {2, rowY(second, 1)}, ids::kTablePopupOnNumber, ids::kTableDeleteFilm);
+    ChildWindowProbe(second).key(KeyEvent::virtualKey(VirtualKey::down));
+    ChildWindowProbe(second).key(KeyEvent::virtualKey(VirtualKey::up));
+    ASSERT_EQ(main->tableDataValid(), 1) << "scrolling no longer marks the data valid";
+    ASSERT_EQ(main->document().size(), 2u);
+    // What the first table's next paint would draw, compared by address only: no film of it
+    // may be one that is gone.
+    const FilmSelection& rows = first.rows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const FilmRecord* film : rows) {
+        bool inDocument = false;
+        for (std::size_t i = 0; i < main->document().size(); ++i)
+            inDocument = inDocument || &main->document().at(i) == film;
+        ASSERT_TRUE(inDocument) << "the table still holds a deleted film";
+    }
+    ChildWindowProbe(first).restore();
+    ChildWindowProbe(first).paintNow();
+    EXPECT_EQ(titles(first), (Titles{"Film 02", "Film 03"}));
+}
+
 TEST_F(TableWindowTest, EditingFromTheTableRecordsTheChange) {
     startWith(2);
     TableWindow& table = openTable();
