@@ -36,8 +36,8 @@ void printListLine(PrinterDevice& device, const FilmRecord& film, ListColumns co
                                  : std::string();
     // The running time ends at the right margin; a long title is cut before it, never printed
     // under it.
-    const int timeX = time.empty() ? device.rightMarginX()
-                                   : device.rightMarginX() - device.textWidth(time);
+    const int timeX =
+        time.empty() ? device.rightMarginX() : device.rightMarginX() - device.textWidth(time);
     const int titleEnd = time.empty() ? timeX : timeX - kColumnGap;
     int y = 0;
     if (columns.cassette) {

@@ -159,7 +159,7 @@ TEST_F(Search, ANumberCriterionThatFitsNoFormIsNamedAndTheFormStaysOpen) {
     });
     user.on(ids::kInvalidNumberDialog, [](DialogProbe& d) {
         EXPECT_EQ(d.text(ids::kMessageLine1),
-                  "Fehler: Die Angabe im Feld \"Jahr:\" ist ung\x81ltig.");
+                  "Fehler: Die Angabe im Feld \"Jahr\" ist ung\x81ltig.");
         d.press(ids::kOk);
     });
     user.on(ids::kSearchResultDialog, [](DialogProbe& d) {

@@ -379,9 +379,9 @@ TEST_F(TableWindowTest, AMinimisedTableForgetsADeletedFilmBeforeItIsShownAgain) 
     TableWindow& second = openTable();
     ChildWindowProbe(first).minimize();
     popup(second, {2, rowY(second, 1)}, ids::kTablePopupOnNumber, ids::kTableDeleteFilm);
-    ChildWindowProbe(second).key(KeyEvent::virtualKey(VirtualKey::down));
-    ChildWindowProbe(second).key(KeyEvent::virtualKey(VirtualKey::up));
-    ASSERT_EQ(main->tableDataValid(), 1) << "scrolling no longer marks the data valid";
+    // Two rows fit the window, so nothing scrolls; a right click marks the data valid.
+    popup(second, {2, rowY(second, 1)}, ids::kTablePopupOnNumber, 0);
+    ASSERT_EQ(main->tableDataValid(), 1) << "a right click no longer marks the data valid";
     ASSERT_EQ(main->document().size(), 2u);
     // What the first table's next paint would draw, compared by address only: no film of it
     // may be one that is gone.
