@@ -1,8 +1,8 @@
 #include "app/film_list_commands.hpp"
 
+#include "print/film_print_job.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "print/film_lists.hpp"
-#include "print/film_print_job.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
