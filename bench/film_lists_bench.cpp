@@ -1,5 +1,6 @@
 // Printing the occupancy list of a generated collection into a PDF file through the program's
-// print system (Qt's PDF writer). Target: 65,535 films in at most 10 s. The counters give the
+// print system (Qt's PDF writer), with the cassettes' figures (second argument 1, as by
+// default) and without them (0). Target: 65,535 films in at most 10 s. The counters give the
 // pages, the file size, the resident memory before printing and the process's peak resident
 // memory before and after: printing must not hold the pages, so the peak grows by little.
 #include <benchmark/benchmark.h>
@@ -65,6 +66,7 @@ void OccupancyListToPdf(benchmark::State& state) {
     PrintSettings settings;
     settings.occupancyCassette = 1;
     settings.occupancyPageNumbers = 1;
+    settings.occupancySpace = static_cast<std::uint8_t>(state.range(1));
 
     const double residentBefore = residentMegabytes();
     const double peakBefore = peakMegabytes();
@@ -84,7 +86,11 @@ void OccupancyListToPdf(benchmark::State& state) {
     state.counters["peak_MB_after"] = peakMegabytes();
     std::filesystem::remove(pdf);
 }
-BENCHMARK(OccupancyListToPdf)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(OccupancyListToPdf)
+    ->Args({1000, 1})
+    ->Args({65535, 1})
+    ->Args({65535, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace spulora

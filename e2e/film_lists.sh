@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The occupancy list of the sample collection: shown with Alt+B in cassette order, then
-# printed with "~Drucken" into a PDF file named in the file dialog, which reads back with its
-# heading, the films of each cassette together and the running times.
+# printed with "~Drucken" into a PDF file named in the file dialog, which reads back (in the
+# order it was drawn) with its heading, the films of each cassette together below the
+# cassette's used and free minutes, and the running times.
 source "$SPULORA_SOURCE/e2e/lib.sh"
-export CUPS_SERVER="$PWD/no-cups.sock"  # no system printers: the queue "PDF-Datei" only
+export CUPS_SERVER="$PWD/no-cups.sock"  # no system printers: the PDF file queue only
 
 cp "$SPULORA_SOURCE/data/SAMMLUNG.VDB" .
 start_spulora SAMMLUNG.VDB
@@ -27,12 +28,15 @@ send_keys "$save" Return
 for _ in $(seq 1 40); do [ -s belegung.pdf ] && break; sleep 0.25; done
 sleep 1
 
-text=$(pdftotext -layout belegung.pdf - | sed 's/  */ /g')
-grep -q "^ Belegungsliste$" <<<"$text" || fail "no heading in: $text"
-# Cassette 5 holds four films; they follow each other in position order.
-grep -A3 "^Vertigo - Aus dem Reich der Toten 128 min.$" <<<"$text" | tr '\n' '|' |
-    grep -q "Psycho 109 min.|Das Fenster zum Hof 112 min.|Der unsichtbare Dritte 136 min." ||
-    fail "cassette 5 is not together in: $text"
+text=$(pdftotext -raw belegung.pdf -)
+grep -q "^Belegungsliste$" <<<"$text" || fail "no heading in: $text"
+# Cassette 5 holds four films (three in lp) on 240 minutes of tape; they follow each other in
+# position order.
+grep -A4 "^Kassette 5: 307 min belegt, -67 min frei (überbelegt)$" <<<"$text" | tr '\n' '|' |
+    grep -q "|Vertigo - Aus dem Reich der Toten 128 min.|Psycho 109 min.|Das Fenster zum Hof 112 min.|Der unsichtbare Dritte 136 min.|" ||
+    fail "cassette 5 is not together below its figures in: $text"
 [ "$(grep -c " min\.$" <<<"$text")" -eq 62 ] || fail "not all 62 films in: $text"
+[ "$(grep -c "^Kassette [0-9]*: .* min frei" <<<"$text")" -eq 28 ] ||
+    fail "not the figures of all 28 cassettes in: $text"
 
 stop_spulora || fail "the program ended with an error"

@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::uint8_t flag : group) check(isFlag(flag));
     }
     for (std::uint8_t flag : settings.print.filmDataFields) check(isFlag(flag));
+    check(isFlag(settings.print.occupancySpace));
+    check(settings.tapeLength >= 1 && settings.tapeLength <= kMaxTapeLength);
     for (std::uint8_t flag : settings.table.columnShown) check(isFlag(flag));
     check(settings.table.sortKey >= SortKey::byCassetteNumber &&
           settings.table.sortKey <= SortKey::byRunningTime);

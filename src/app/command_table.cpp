@@ -3,6 +3,7 @@
 #include "dialogs/message_dialog.hpp"
 #include "prefs/defaults_dialog.hpp"
 #include "prefs/print_settings_dialog.hpp"
+#include "prefs/tape_length_dialog.hpp"
 #include "prefs/toolbar_dialog.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/ids.hpp"
@@ -39,7 +40,9 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdAutoMode, [](MainWindow& w, int) { w.toggleAutoMode(); }},
         {ids::kCmdBackupMode, [](MainWindow& w, int) { w.toggleBackupMode(); }},
         {ids::kCmdPrintList,
-         [](MainWindow& w, int) { printLists(w.document(), w.printSettings(), &w); }},
+         [](MainWindow& w, int) {
+             printLists(w.document(), w.printSettings(), w.tapeLength(), &w);
+         }},
         {ids::kCmdPrinterSetup,
          [](MainWindow& w, int) { choosePrinter(w.document().printer(), &w); }},
         {ids::kCmdExit, [](MainWindow& w, int) { w.exit(); }},
@@ -56,7 +59,8 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdShowFilm, filmCommand},
         {ids::kCmdPrintFilm, filmCommand},
         {ids::kCmdFilmList, [](MainWindow& w, int) { showFilmList(w.document(), &w); }},
-        {ids::kCmdOccupancyList, [](MainWindow& w, int) { showOccupancyList(w.document(), &w); }},
+        {ids::kCmdOccupancyList,
+         [](MainWindow& w, int) { showOccupancyList(w.document(), w.tapeLength(), &w); }},
         {ids::kCmdTable, [](MainWindow& w, int) { w.openTable(); }},
         // "Da~tenbank"
         {ids::kCmdSearch, [](MainWindow& w, int) { w.search(); }},
@@ -71,6 +75,7 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdNumbering, [](MainWindow& w, int id) { w.runAssistant(id); }},
         {ids::kCmdActorAssistant, [](MainWindow& w, int id) { w.runAssistant(id); }},
         {ids::kCmdCrewAssistant, [](MainWindow& w, int id) { w.runAssistant(id); }},
+        {ids::kCmdFindSpace, [](MainWindow& w, int) { w.findSpace(); }},
         // "~Einstellungen"
         {ids::kCmdDefaultsSound, defaultsCommand},
         {ids::kCmdDefaultsPicture, defaultsCommand},
@@ -85,6 +90,7 @@ const std::vector<MainWindow::Command>& MainWindow::commandTable() {
         {ids::kCmdPrintoutOccupancy, printoutCommand},
         {ids::kCmdTableSettings,
          [](MainWindow& w, int) { editTableSettings(w.tableSettings(), &w); }},
+        {ids::kCmdTapeLength, [](MainWindow& w, int) { editTapeLength(w.tapeLength(), &w); }},
         // "~Fenster"
         {ids::kCmdTile, frameCommand},
         {ids::kCmdCascade, frameCommand},

@@ -15,13 +15,14 @@ namespace spulora {
 
 using namespace spulora::literals;
 
-bool FilmDocument::enterFilm(const DefaultsLists& defaults, window::Window* owner) {
+bool FilmDocument::enterFilm(const DefaultsLists& defaults, window::Window* owner,
+                             const FilmRecord& start) {
     // Asked before the form opens, so nobody types a film that cannot be kept.
     if (isFull()) {
         showCollectionFull(owner);
         return false;
     }
-    FilmRecord film;
+    FilmRecord film = start;
     editFilmDialog(film, defaults, owner);
     if (film.isEmpty()) return false;
     if (film.cassetteNumber != 0 && film.position != 0 &&

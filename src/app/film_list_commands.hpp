@@ -15,12 +15,16 @@ namespace spulora {
 // the selected film. Nothing happens for an empty collection.
 void showFilmList(FilmDocument& document, window::Window* owner);
 
-// "B~elegung": dialog 5 titled "Belegungsliste" on every film in cassette and position order.
-void showOccupancyList(FilmDocument& document, window::Window* owner);
+// "B~elegung": dialog 5 titled "Belegungsliste" on every film in cassette and position order;
+// each numbered cassette starts with a line of its used and free minutes on tapes of
+// tapeLength minutes at SP.
+void showOccupancyList(FilmDocument& document, int tapeLength, window::Window* owner);
 
 // "~Drucken": dialog 19 chooses the short list, the long list or the occupancy list and
 // prints it on the document's printer; dialog 55 when the printer fails. A printer chosen in
-// the dialog stays the document's printer, also after "~Abbruch".
-void printLists(FilmDocument& document, const PrintSettings& settings, window::Window* owner);
+// the dialog stays the document's printer, also after "~Abbruch". tapeLength is that of the
+// occupancy list's figures.
+void printLists(FilmDocument& document, const PrintSettings& settings, int tapeLength,
+                window::Window* owner);
 
 }  // namespace spulora

@@ -13,10 +13,11 @@ namespace {
 
 // The commands that need at least one film, in the order they are switched.
 constexpr int kFilmCommands[] = {
-    ids::kCmdSave,     ids::kCmdSaveAs,    ids::kCmdPrintList,      ids::kCmdInformation,
-    ids::kCmdShowFilm, ids::kCmdPrintFilm, ids::kCmdFilmList,       ids::kCmdOccupancyList,
-    ids::kCmdTable,    ids::kCmdEditFilm,  ids::kCmdDeleteFilm,     ids::kCmdCopyFilm,
-    ids::kCmdSearch,   ids::kCmdNumbering, ids::kCmdActorAssistant, ids::kCmdCrewAssistant,
+    ids::kCmdSave,      ids::kCmdSaveAs,    ids::kCmdPrintList,      ids::kCmdInformation,
+    ids::kCmdShowFilm,  ids::kCmdPrintFilm, ids::kCmdFilmList,       ids::kCmdOccupancyList,
+    ids::kCmdTable,     ids::kCmdEditFilm,  ids::kCmdDeleteFilm,     ids::kCmdCopyFilm,
+    ids::kCmdSearch,    ids::kCmdNumbering, ids::kCmdActorAssistant, ids::kCmdCrewAssistant,
+    ids::kCmdFindSpace,
 };
 
 // The main menu's entries followed by those of the table windows' popup menus.

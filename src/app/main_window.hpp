@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/cassette_space.hpp"
 #include "dialogs/defaults_list.hpp"
 #include "document/film_document.hpp"
 #include "prefs/toolbar_settings.hpp"
@@ -45,6 +46,8 @@ public:
     DefaultsLists& defaultsLists() { return defaultsLists_; }
     // The settings new table windows start with.
     TableSettings& tableSettings() { return tableSettings_; }
+    // Minutes at SP of one cassette: the free tape of the occupancy list and the assistant.
+    int& tapeLength() { return tapeLength_; }
     bool isQueryDefined(int slot) const { return queries_[slot] != nullptr; }
 
     // Command states.
@@ -112,6 +115,8 @@ private:
     void runQueryCommand(int id);
     // 17501 to 17503 (assistant_commands.cpp).
     void runAssistant(int id);
+    // 17504 "Platz ~finden": enters a film with its undo record, so the histories stay.
+    void findSpace();
     void exit();
 
     String255 title_;
@@ -125,6 +130,7 @@ private:
     PrintSettings printSettings_;
     DefaultsLists defaultsLists_;
     TableSettings tableSettings_;
+    int tapeLength_ = kDefaultTapeLength;
     std::uint16_t tableWindowCounter_ = 0;
     std::uint8_t tableDataValid_ = 1;
 };

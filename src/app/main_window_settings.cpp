@@ -41,6 +41,7 @@ void MainWindow::readSettings() {
     toolbarSettings_ = settings.toolbar;
     printSettings_ = std::move(settings.print);
     tableSettings_ = std::move(settings.table);
+    tapeLength_ = settings.tapeLength;
     queries_ = std::move(settings.queries);
 }
 
@@ -55,6 +56,7 @@ bool MainWindow::writeSettings() {
     settings.toolbar = toolbarSettings_;
     settings.print = printSettings_;
     settings.table = tableSettings_;
+    settings.tapeLength = tapeLength_;
     settings.queries = queries_;
     // A folder that cannot take the file leaves the previous one as it was; the program ends
     // all the same, after saying so.

@@ -65,8 +65,10 @@ public:
     void dropFilms(const std::vector<FilmRecord*>& films);
 
     // The film commands (film_commands.cpp); their dialogs are owned by `owner`. The
-    // results tell whether the collection may have changed.
-    bool enterFilm(const DefaultsLists& defaults, window::Window* owner);
+    // results tell whether the collection may have changed. enterFilm opens the entry form
+    // on `start` (a film with some fields filled in, or none).
+    bool enterFilm(const DefaultsLists& defaults, window::Window* owner,
+                   const FilmRecord& start = FilmRecord());
     bool editFilms(const DefaultsLists& defaults, window::Window* owner);
     bool deleteFilms(window::Window* owner);
     void copyFilms(window::Window* owner);

@@ -38,16 +38,17 @@ private:
 };
 
 // The fields of one film list in the working copy; the long film list has no cassette and
-// running-time switches.
+// running-time switches, only the occupancy list the cassettes' figures.
 struct ListFields {
     String255* title;
     String255* subtitle;
     std::uint8_t* pageNumbers;
     std::uint8_t* cassette = nullptr;
     std::uint8_t* runningTime = nullptr;
+    std::uint8_t* space = nullptr;
 };
 
-// Pages "Film~liste" and "~Belegungsliste" (template 56) and "Lange Filmliste" (57).
+// Pages "Film~liste" (template 56), "Lange Filmliste" (57) and "~Belegungsliste" (1512).
 class ListPage : public window::Dialog {
 public:
     ListPage(int templateId, ListFields fields, window::Window* owner)
@@ -64,6 +65,7 @@ protected:
         check(ids::kPrintListPageNumbers, *fields_.pageNumbers != 0);
         if (fields_.cassette) check(ids::kPrintListCassette, *fields_.cassette != 0);
         if (fields_.runningTime) check(ids::kPrintListRunningTime, *fields_.runningTime != 0);
+        if (fields_.space) check(ids::kPrintListSpace, *fields_.space != 0);
     }
     // Texts are kept exactly as typed.
     void onControl(int, window::Notification) override {
@@ -74,6 +76,7 @@ protected:
         if (fields_.runningTime) {
             *fields_.runningTime = isChecked(ids::kPrintListRunningTime) ? 1 : 0;
         }
+        if (fields_.space) *fields_.space = isChecked(ids::kPrintListSpace) ? 1 : 0;
     }
 
 private:
@@ -98,10 +101,10 @@ public:
               ids::kLongListPrintPage,
               {&working_.longListTitle, &working_.longListSubtitle, &working_.longListPageNumbers},
               this),
-          occupancy_(ids::kListPrintPage,
+          occupancy_(ids::kOccupancyPrintPage,
                      {&working_.occupancyTitle, &working_.occupancySubtitle,
                       &working_.occupancyPageNumbers, &working_.occupancyCassette,
-                      &working_.occupancyRunningTime},
+                      &working_.occupancyRunningTime, &working_.occupancySpace},
                      this) {}
 
     const PrintSettings& working() const { return working_; }

@@ -146,6 +146,37 @@ void readTableSettings(LineReader& in, TableSettings& table, bool older) {
     }
 }
 
+// "*BAND*", the free tape of the cassettes: the tape length in minutes at SP and whether the
+// occupancy list prints each cassette's figures. Written only when one of them differs from
+// its default, so a first run's file stays as it always was. Older programs skip the tag and
+// its value lines, none of which is shaped like a tag. A value that is missing, out of range
+// or no "0" or "1" keeps what there was; a tag line in place of a value is the next section.
+constexpr std::string_view kTapeTag = "*BAND*";
+
+void writeTapeSettings(Writer& out, const ProgramSettings& settings) {
+    if (settings.tapeLength == kDefaultTapeLength &&
+        settings.print.occupancySpace == PrintSettings{}.occupancySpace) {
+        return;
+    }
+    out.line(kTapeTag);
+    out.number(settings.tapeLength);
+    out.flag(settings.print.occupancySpace);
+}
+
+void readTapeSettings(LineReader& in, ProgramSettings& settings) {
+    auto value = [&in]() -> std::optional<std::string_view> {
+        if (in.atEnd() || isTagShaped(in.peek())) return std::nullopt;
+        return in.next();
+    };
+    if (auto line = value()) {
+        std::optional<int> minutes = readInt(*line);
+        if (minutes && *minutes >= 1 && *minutes <= kMaxTapeLength) settings.tapeLength = *minutes;
+    }
+    if (auto line = value(); line && (*line == "0" || *line == "1")) {
+        settings.print.occupancySpace = *line == "1" ? 1 : 0;
+    }
+}
+
 }  // namespace
 
 std::string settingsBytes(const ProgramSettings& settings) {
@@ -189,6 +220,7 @@ std::string settingsBytes(const ProgramSettings& settings) {
     out.line(print.occupancySubtitle);
     out.flags(std::array{print.occupancyCassette, print.occupancyRunningTime,
                          print.occupancyPageNumbers});
+    writeTapeSettings(out, settings);
 
     writeTableSettings(out, settings.table);
     writeQuerySlots(out.bytes(), settings.queries);
@@ -227,6 +259,8 @@ void readSettingsBytes(std::string_view bytes, ProgramSettings& settings) {
             readFlags(in.next(), settings.print.filmDataFields);
         } else if (tag == "*NADL*" || tag == "*ADL*") {
             readListPrintSettings(in, settings.print, tag == "*ADL*");
+        } else if (tag == kTapeTag) {
+            readTapeSettings(in, settings);
         } else if (tag == "*NTAB*" || tag == "*TAB*") {
             readTableSettings(in, settings.table, tag == "*TAB*");
         } else if (int slot = querySlotOf(tag); slot >= 0) {

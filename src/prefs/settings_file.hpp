@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "db/cassette_space.hpp"
 #include "db/text_helpers.hpp"
 #include "dialogs/defaults_list.hpp"
 #include "prefs/toolbar_settings.hpp"
@@ -39,6 +40,7 @@ struct ProgramSettings {
     ToolbarSettings toolbar;
     PrintSettings print;
     TableSettings table;  // the settings new table windows start with
+    int tapeLength = kDefaultTapeLength;  // minutes at SP of one cassette
     QuerySlots queries;
 
     friend bool operator==(const ProgramSettings&, const ProgramSettings&) = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "db/cassette_space.hpp"
 #include "print/film_sheet.hpp"
 
 namespace spulora {
@@ -11,7 +12,15 @@ namespace {
 
 constexpr int kTitleColumn = 130;  // right of the left margin, with the cassette column
 constexpr int kGroupLines = 4;     // lines of a cassette kept together on a page
-constexpr int kColumnGap = 20;     // between a cut title and the running time
+// A cassette's figures stand in its separator at half size, their digits centred on the
+// rule's height, so they keep clear of the lines above and below and every line keeps its
+// place. They end left of the running-time column (whose "<minutes> min." has no descender to
+// touch them), and the rule leaves them a gap.
+constexpr double kFiguresScale = 0.5;  // printFigures halves widths measured at 1.0
+constexpr int kFiguresDrop = 6;        // baseline below the rule
+constexpr int kFiguresInset = 250;     // from their end to the right margin
+constexpr int kFiguresGap = 20;        // from the rule on either side
+constexpr int kColumnGap = 20;         // between a cut title and the running time
 
 template <class Film, class Collection>
 std::vector<Film*> references(Collection& films) {
@@ -62,6 +71,30 @@ bool groupFits(PrinterDevice& device, std::span<const FilmRecord* const> films, 
         ++lines;
     }
     return lines == kGroupLines || device.nextRowHalfLine();
+}
+
+// The figures of a cassette in its separator on the current line; with `ruled` the separator
+// is drawn there first (moving the line down), leaving the figures a gap.
+void printFigures(PrinterDevice& device, std::string_view figures, bool ruled) {
+    // Measured in the list's font and halved: each change of scale makes a new font, and the
+    // rule must be drawn at the list's scale (its half step follows the scale).
+    const int width = device.textWidth(figures) / 2;
+    const int end = device.pageSize().width - kFiguresInset;
+    const int start = std::max(end - width, 0);
+    if (ruled) device.drawRuleBelow(start - kFiguresGap, end + kFiguresGap);
+    device.setFontScale(kFiguresScale);
+    device.printAt(device.marginToDeviceX(start), device.lineY() - kFiguresDrop, figures);
+    device.setFontScale(1.0);
+}
+
+// The separator above a cassette's films, with its figures (none: a plain rule). When the
+// half step starts a new page, the figures stand at the top of that page without a rule.
+void drawSeparator(PrinterDevice& device, std::string_view figures) {
+    if (figures.empty()) {
+        device.drawRuleBelow();
+    } else {
+        printFigures(device, figures, true);
+    }
 }
 
 }  // namespace
@@ -115,17 +148,32 @@ void printLongList(PrinterDevice& device, std::span<const FilmRecord* const> fil
 }
 
 void printOccupancyList(PrinterDevice& device, std::span<const FilmRecord* const> films,
-                        ListColumns columns) {
+                        ListColumns columns, int tapeLength) {
     if (films.empty()) return;
-    device.drawRuleBelow();
+    auto figures = [&](std::size_t first) {
+        if (tapeLength <= 0 || films[first]->cassetteNumber == 0) return std::string();
+        return spaceSummary(spaceOfRun(films, first), tapeLength);
+    };
+    drawSeparator(device, figures(0));
     auto cassette = films.front()->cassetteNumber;
     for (std::size_t i = 0; i < films.size(); ++i) {
         if (films[i]->cassetteNumber != cassette) {
-            device.drawRuleBelow();
             cassette = films[i]->cassetteNumber;
-            if (!groupFits(device, films, i)) {
-                device.newPage();
+            // The separator closes the cassette before and opens this one; when this one
+            // moves to a new page, that page starts with a separator of its own, which takes
+            // the figures. Whether it moves is known before anything is drawn: the fit test
+            // walks the rows below the separator still to come.
+            const std::string text = figures(i);
+            if (device.nextRowHalfLine() && groupFits(device, films, i)) {
+                drawSeparator(device, text);
+            } else {
                 device.drawRuleBelow();
+                if (!groupFits(device, films, i)) {
+                    device.newPage();
+                    drawSeparator(device, text);
+                } else if (!text.empty()) {
+                    printFigures(device, text, false);  // the half step started this page
+                }
             }
         }
         printListLine(device, *films[i], columns);

@@ -44,7 +44,10 @@ void printLongList(PrinterDevice& device, std::span<const FilmRecord* const> fil
 // The films (in occupancy order) as lines of the short list, each cassette between separator
 // lines. A cassette's first four lines (fewer films: all lines and the closing separator)
 // stay together: when they do not fit, the cassette starts a new page with a separator.
+// With a tapeLength (minutes at SP) above 0, the separator above each cassette's films
+// carries the cassette's used and free minutes in small print; films without a cassette get
+// none. The figures change no line's position.
 void printOccupancyList(PrinterDevice& device, std::span<const FilmRecord* const> films,
-                        ListColumns columns);
+                        ListColumns columns, int tapeLength = 0);
 
 }  // namespace spulora

@@ -72,7 +72,7 @@ PrintOutcome printFilmSheets(PrinterDevice& device, const std::vector<const Film
 }
 
 PrintOutcome printFilmList(PrinterDevice& device, const FilmCollection& films, FilmListKind kind,
-                           const PrintSettings& settings) {
+                           const PrintSettings& settings, int tapeLength) {
     if (films.isEmpty()) return PrintOutcome::printed;
     const ListStyle style = listStyle(kind, settings);
     const PrintOutcome started = startJob(device, style.font, style.pageNumbers);
@@ -86,7 +86,8 @@ PrintOutcome printFilmList(PrinterDevice& device, const FilmCollection& films, F
             printLongList(device, titleOrder(films), settings);
             break;
         case FilmListKind::occupancy:
-            printOccupancyList(device, occupancyOrder(films), style.columns);
+            printOccupancyList(device, occupancyOrder(films), style.columns,
+                               settings.occupancySpace != 0 ? tapeLength : 0);
             break;
     }
     return endJob(device);

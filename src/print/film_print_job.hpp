@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "db/cassette_space.hpp"
 #include "db/film_collection.hpp"
 #include "print/film_lists.hpp"
 #include "print/print_settings.hpp"
@@ -24,8 +25,10 @@ PrintOutcome printFilmSheets(PrinterDevice& device, const std::vector<const Film
 // One print job with a list of all films: the short and the long list in title order, the
 // occupancy list in cassette order, each with its font, heading and options from settings;
 // page numbers sit in a bottom margin of 25 mm instead of 20. An empty collection prints
-// nothing (and opens no printer). The collection's order is never changed.
+// nothing (and opens no printer). The collection's order is never changed. The occupancy
+// list shows each cassette's used and free minutes on tapes of tapeLength minutes when the
+// settings ask for them.
 PrintOutcome printFilmList(PrinterDevice& device, const FilmCollection& films, FilmListKind kind,
-                           const PrintSettings& settings);
+                           const PrintSettings& settings, int tapeLength = kDefaultTapeLength);
 
 }  // namespace spulora

@@ -47,6 +47,8 @@ struct PrintSettings {
     std::uint8_t occupancyPageNumbers = 0;
     std::uint8_t longListPageNumbers = 0;
     std::uint8_t shortListPageNumbers = 0;
+    // The occupancy list prints each cassette's used and free minutes at its separator line.
+    std::uint8_t occupancySpace = 1;
 
     bool prints(FilmDataField field) const {
         return filmDataFields[static_cast<std::size_t>(field)] != 0;

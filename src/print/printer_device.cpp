@@ -331,7 +331,7 @@ std::string_view PrinterDevice::partBefore(int x, int right, std::string_view te
     return text.substr(0, fits);
 }
 
-void PrinterDevice::drawRuleBelow() {
+void PrinterDevice::drawRuleBelow(int gapStart, int gapEnd) {
     const int step = halfStep();
     if (lineY_ - step < textBottom()) {
         newPage();
@@ -339,10 +339,13 @@ void PrinterDevice::drawRuleBelow() {
     }
     lineY_ -= step;
     rowY_ = lineY_;
-    if (job_.canvas) {
-        job_.canvas->moveTo(textLeft_, lineY_);
-        job_.canvas->lineTo(textLeft_ + pageSize_.width, lineY_);
+    if (!job_.canvas) return;
+    job_.canvas->moveTo(textLeft_, lineY_);
+    if (gapEnd > gapStart) {
+        job_.canvas->lineTo(textLeft_ + gapStart, lineY_);
+        job_.canvas->moveTo(textLeft_ + gapEnd, lineY_);
     }
+    job_.canvas->lineTo(textLeft_ + pageSize_.width, lineY_);
 }
 
 void PrinterDevice::drawLine(int x1, int y1, int x2, int y2) {

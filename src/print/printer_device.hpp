@@ -115,8 +115,9 @@ public:
     std::string_view partBefore(int x, int right, std::string_view text);
     int rightMarginX() const { return textLeft_ + pageSize_.width; }
     // Moves the line down a half step and rules it from margin to margin; a new page instead
-    // when the half step would leave the text area.
-    void drawRuleBelow();
+    // when the half step would leave the text area. With gapEnd above gapStart (both from the
+    // left margin) that part of the rule is left out, as room for a caption.
+    void drawRuleBelow(int gapStart = 0, int gapEnd = 0);
     // A line between two points in paper coordinates, codes allowed; see the constants.
     void drawLine(int x1, int y1, int x2, int y2);
     // Move rowY down a line pitch or a half step; whether it is still inside the text area.

@@ -23,6 +23,7 @@ const window::DialogTemplate& dialogTemplate(int id) {
                  &assistDialogTemplates(),
                  &prefsDialogTemplates(),
                  &tableSettingsDialogTemplates(),
+                 &tapeDialogTemplates(),
              }) {
             for (const auto& entry : *table) {
                 if (!out.emplace(entry.id, &entry).second) {

@@ -46,5 +46,6 @@ const std::vector<window::DialogTemplate>& searchDialogTemplates();
 const std::vector<window::DialogTemplate>& assistDialogTemplates();
 const std::vector<window::DialogTemplate>& prefsDialogTemplates();
 const std::vector<window::DialogTemplate>& tableSettingsDialogTemplates();
+const std::vector<window::DialogTemplate>& tapeDialogTemplates();
 
 }  // namespace spulora::resources

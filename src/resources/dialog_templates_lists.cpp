@@ -13,7 +13,7 @@ const std::vector<DialogTemplate>& listDialogTemplates() {
         out.push_back(DialogTemplate{
             ids::kFilmListDialog,
             "Filmliste",
-            {tpl::listBox(ids::kFilmList, 16, 56)},
+            {tpl::listBox(ids::kFilmList, 16, 72)},
             {tpl::pushButton(ids::kShowButton, "~Anzeigen", sysCommand | defaultButton),
              tpl::pushButton(ids::kEnd, "~Ende", cancelButton)}});
         out.push_back(DialogTemplate{

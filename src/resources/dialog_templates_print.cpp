@@ -52,13 +52,15 @@ const std::vector<DialogTemplate>& printDialogTemplates() {
                                      {tpl::group(0, "Filmdaten", {tpl::grid(std::move(rows))})},
                                      {}});
 
-        out.push_back(DialogTemplate{
-            ids::kListPrintPage,
-            "",
-            {titleFields(), tpl::checkBox(ids::kPrintListCassette, "Kassettennummer ausdrucken"),
-             tpl::checkBox(ids::kPrintListRunningTime, "Laufzeit ausdrucken"),
-             tpl::checkBox(ids::kPrintListPageNumbers, "Seitennumerierung")},
-            {}});
+        std::vector<LayoutItem> listPage{
+            titleFields(), tpl::checkBox(ids::kPrintListCassette, "Kassettennummer ausdrucken"),
+            tpl::checkBox(ids::kPrintListRunningTime, "Laufzeit ausdrucken"),
+            tpl::checkBox(ids::kPrintListPageNumbers, "Seitennumerierung")};
+        out.push_back(DialogTemplate{ids::kListPrintPage, "", listPage, {}});
+        // Page "~Belegungsliste": the controls of 56 and the cassettes' figures.
+        listPage.push_back(
+            tpl::checkBox(ids::kPrintListSpace, "Belegte und freie Minuten ausdrucken"));
+        out.push_back(DialogTemplate{ids::kOccupancyPrintPage, "", std::move(listPage), {}});
 
         out.push_back(DialogTemplate{
             ids::kLongListPrintPage,

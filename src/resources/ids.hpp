@@ -66,6 +66,18 @@ inline constexpr int kPopupShowFilm = 1000;          // "~Anzeigen"
 inline constexpr int kPopupCopyFilm = 1001;          // "~Kopieren"
 inline constexpr int kPopupPrintFilm = 1002;         // "~Drucken"
 
+// ---- Free tape: the space assistant, the tape length and the occupancy print page ----
+inline constexpr int kSpaceAssistantDialog = 1510;  // "Platz finden"
+inline constexpr int kTapeLengthDialog = 1511;      // "Kassetten"
+inline constexpr int kOccupancyPrintPage = 1512;    // page "~Belegungsliste": 56 and 107
+inline constexpr int kSpaceRunningTime = 101;       // 1510: "Laufzeit:", 4 characters
+inline constexpr int kSpaceShortPlay = 102;         // 1510: "sp"
+inline constexpr int kSpaceLongPlay = 103;          // 1510: "lp"
+inline constexpr int kSpaceHeading = 104;           // 1510: what the list shows
+inline constexpr int kSpaceCassettes = 105;         // 1510: the cassettes with room
+inline constexpr int kTapeLengthField = 101;        // 1511: minutes at SP, combo box
+inline constexpr int kPrintListSpace = 107;         // 1512: "Belegte und freie Minuten ..."
+
 // ---- Film selection and sort dialogs ----
 inline constexpr int kSortDialog = 52;              // "Sortierkriterien"
 inline constexpr int kPreselectionDialog = 307;     // field and criterion; title set by the caller
@@ -154,7 +166,7 @@ inline constexpr int kPdfFileDialog = 65003;   // the file of the queue "PDF-Dat
 
 // ---- Printing ----
 inline constexpr int kFilmDataPrintPage = 50;       // page "~Filmdaten": check boxes 101 to 112
-inline constexpr int kListPrintPage = 56;           // pages "Film~liste", "~Belegungsliste"
+inline constexpr int kListPrintPage = 56;           // page "Film~liste" (1512 builds on it)
 inline constexpr int kLongListPrintPage = 57;       // page "Lange Filmliste"
 inline constexpr int kPrintSettingsDialog = 603;    // "Ausdruck einstellen"
 inline constexpr int kPrinterDialog = 1000;         // "Druckerauswahl"
@@ -250,6 +262,7 @@ inline constexpr int kAssistantsMenu = 17500;
 inline constexpr int kCmdNumbering = 17501;
 inline constexpr int kCmdActorAssistant = 17502;
 inline constexpr int kCmdCrewAssistant = 17503;
+inline constexpr int kCmdFindSpace = 17504;  // "Platz ~finden"
 
 inline constexpr int kSettingsMenu = 17600;
 inline constexpr int kDefaultsMenu = 17601;
@@ -264,6 +277,7 @@ inline constexpr int kCmdPrintoutFilm = 17621;
 inline constexpr int kCmdPrintoutFilmList = 17622;
 inline constexpr int kCmdPrintoutOccupancy = 17623;
 inline constexpr int kCmdTableSettings = 17630;
+inline constexpr int kCmdTapeLength = 17640;  // "~Kassetten"
 
 inline constexpr int kHelpMenu = 17700;
 inline constexpr int kCmdAbout = 17703;

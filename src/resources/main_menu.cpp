@@ -153,6 +153,8 @@ const std::vector<Entry>& menuEntries() {
                          "Hilfen beim Umgang mit den Schauspielerdaten", 2502),
                     item(ids::kCmdCrewAssistant, "~Mitarbeiter", "Strg+M",
                          "Hilfen beim Umgang mit den Mitarbeiterdaten", 2503),
+                    item(ids::kCmdFindSpace, "Platz ~finden", "",
+                         "Eine Kassette mit genug freiem Band für eine neue Aufnahme finden", 2504),
                 }),
         submenu(
             ids::kSettingsMenu, "~Einstellungen",
@@ -202,6 +204,8 @@ const std::vector<Entry>& menuEntries() {
                     }),
                 item(ids::kCmdTableSettings, "~Tabelle", "",
                      "Die Einstellungen für die Tabelle können geändert werden", 2630),
+                item(ids::kCmdTapeLength, "~Kassetten", "",
+                     "Die Bandlänge der Kassetten kann geändert werden", 2640),
             }),
         submenu(ids::kWindowMenu, "~Fenster", "Fenster öffnen, anordnen und anzeigen", 2800,
                 {

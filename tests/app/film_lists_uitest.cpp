@@ -66,6 +66,11 @@ protected:
 
     std::shared_ptr<RecordingSpooler> spooler = std::make_shared<RecordingSpooler>();
     const Lines titleOrder{"Alien", "Brazil", "Casablanca", "Dune"};
+    // The films have no running time: they take no tape.
+    const std::string heading1 =
+        "\xC4\xC4 Kassette 1: 0 min belegt, 240 min frei, 1 Film ohne Laufzeit";
+    const std::string heading2 =
+        "\xC4\xC4 Kassette 2: 0 min belegt, 240 min frei, 2 Filme ohne Laufzeit";
 };
 
 TEST_F(FilmLists, FilmListShowsAllTitlesAndTheChosenFilm) {
@@ -90,12 +95,20 @@ TEST_F(FilmLists, FilmListShowsAllTitlesAndTheChosenFilm) {
     EXPECT_EQ(user.helpRequests()[0].panel, 6005);
 }
 
+// Each numbered cassette is headed by a line with its free tape; a heading shows no film.
 TEST_F(FilmLists, OccupancyListShowsCassetteOrderAndLeavesTitleOrder) {
     expectFilmShown("Casablanca");
-    user.on(ids::kFilmListDialog, [](DialogProbe& d) {
+    expectFilmShown("Dune");
+    user.on(ids::kFilmListDialog, [this](DialogProbe& d) {
         EXPECT_EQ(d.title(), "Belegungsliste");
-        EXPECT_EQ(d.items(ids::kFilmList), (Lines{"Brazil", "Dune", "Casablanca", "Alien"}));
-        d.doubleClick(ids::kFilmList, 2);
+        EXPECT_EQ(d.items(ids::kFilmList),
+                  (Lines{"Brazil", heading1, "Dune", heading2, "Casablanca", "Alien"}));
+        d.doubleClick(ids::kFilmList, 4);
+        d.doubleClick(ids::kFilmList, 3);
+        d.select(ids::kFilmList, 1);
+        d.press(ids::kShowButton);
+        d.select(ids::kFilmList, 2);
+        d.press(ids::kShowButton);
         d.press(ids::kEnd);
     });
     frame->chooseMenu(ids::kCmdOccupancyList);
@@ -128,8 +141,10 @@ TEST_F(FilmLists, PrintDialogPrintsTheChosenKind) {
     });
     frame->chooseMenu(ids::kCmdPrintList);
     ASSERT_EQ(spooler->jobs.size(), 2u);
-    EXPECT_EQ(printedTexts(), (Lines{"Belegungsliste", "Brazil", "Dune", "Casablanca", "Alien"}));
-    EXPECT_EQ(spooler->lastJob().opsOf(PrintOp::Kind::LineTo).size(), 4u);
+    EXPECT_EQ(printedTexts(), (Lines{"Belegungsliste", "Brazil", heading1.substr(3), "Dune",
+                                     heading2.substr(3), "Casablanca", "Alien"}));
+    // Four separators; those above the two numbered cassettes in two parts around the figures.
+    EXPECT_EQ(spooler->lastJob().opsOf(PrintOp::Kind::LineTo).size(), 6u);
     EXPECT_EQ(titles(), titleOrder);
 
     user.on(ids::kPrintListDialog, [](DialogProbe& d) {

@@ -100,7 +100,7 @@ TEST_F(MainWindowMenu, EveryMenuCommandReachesExactlyOneHandlerAndHasAHintAndAHe
     std::vector<int> commands;
     std::vector<int> all;
     collectMenuIds(resources::mainMenu().items, commands, all);
-    EXPECT_EQ(commands.size(), 56u);
+    EXPECT_EQ(commands.size(), 58u);
     std::multiset<int> table;
     for (const auto& command : MainWindow::commandTable()) table.insert(command.id);
     for (int id : commands) EXPECT_EQ(table.count(id), 1u) << id;

@@ -85,6 +85,27 @@ TEST_F(SettingsFile, EverySettingChangedInARunIsThereAtTheNextStart) {
     EXPECT_EQ(main->printSettings().shortListTitle, "Meine Filme");
 }
 
+TEST_F(SettingsFile, TheTapeLengthAndTheOccupancyFiguresAreThereAtTheNextStart) {
+    start();
+    EXPECT_EQ(main->tapeLength(), 240);
+    user.on(ids::kTapeLengthDialog, [](DialogProbe& d) {
+        d.choose(ids::kTapeLengthField, 4);
+        d.press(ids::kOk);
+    });
+    frame->chooseMenu(ids::kCmdTapeLength);
+    user.on(ids::kPrintSettingsDialog, [](DialogProbe& d) {
+        d.page(ids::kPrintSettingsNotebook, 3).click(ids::kPrintListSpace);
+        d.press(ids::kOk);
+    });
+    frame->chooseMenu(ids::kCmdPrintoutOccupancy);
+    stop();
+    EXPECT_NE(readFileBytes("Spulora.INI").find("*BAND*\r\n195\r\n0\r\n*NTAB*"), std::string::npos);
+
+    start();
+    EXPECT_EQ(main->tapeLength(), 195);
+    EXPECT_EQ(main->printSettings().occupancySpace, 0);
+}
+
 TEST_F(SettingsFile, TheToolbarDialogRebuildsTheToolbarOnlyAfterEnd) {
     start();
     const std::vector<int> before = frame->toolButtons();

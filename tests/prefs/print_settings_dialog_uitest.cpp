@@ -154,6 +154,27 @@ TEST(PrintSettingsDialog, TitlesTakeFortyCharacters) {
     user.expectAllShown();
 }
 
+// Only the occupancy list prints the cassettes' used and free minutes; on by default.
+TEST(PrintSettingsDialog, TheOccupancyPageSwitchesTheCassettesFigures) {
+    for (bool on : {true, false}) {
+        PrintSettings settings;
+        settings.occupancySpace = on ? 1 : 0;
+        window::ScriptedUser user;
+        user.on(ids::kPrintSettingsDialog, [&](DialogProbe& d) {
+            EXPECT_FALSE(d.page(kNotebook, 1).dialog().hasControl(ids::kPrintListSpace));
+            DialogProbe occupancy = d.page(kNotebook, 3);
+            EXPECT_EQ(occupancy.isChecked(ids::kPrintListSpace), on);
+            occupancy.click(ids::kPrintListSpace);
+            d.press(ids::kOk);
+        });
+        ASSERT_TRUE(editPrintSettings(settings, 4, nullptr));
+        PrintSettings expected;
+        expected.occupancySpace = on ? 0 : 1;
+        EXPECT_EQ(settings, expected);
+        user.expectAllShown();
+    }
+}
+
 TEST(PrintSettingsDialog, CancelAfterEditingSeveralPagesChangesNothing) {
     PrintSettings settings;
     settings.longListTitle = "Alles";

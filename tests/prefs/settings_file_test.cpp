@@ -66,6 +66,8 @@ ProgramSettings everythingChanged() {
     s.print.longListPageNumbers = 1;
     s.print.occupancySubtitle = "Stand M\x84rz";
     s.print.occupancyRunningTime = 0;
+    s.print.occupancySpace = 0;
+    s.tapeLength = 300;
     s.table.columnShown[0] = 0;
     s.table.sortKey = SortKey::byYear;
     s.table.filter(TableColumn::Title).text = "Alien";
@@ -101,7 +103,7 @@ TEST(SettingsFile, EveryChangedSettingComesBack) {
     // The optional sections stand in their fixed order.
     std::size_t at = 0;
     for (std::string_view tag : {"*WF1*", "*WP*", "*AM*", "*DN*", "*BAK*", "*VT*", "*VB*", "*VL*",
-                                 "*TB*", "*ADF*", "*NADL*", "*NTAB*", "*AB2*", "*AB4*"}) {
+                                 "*TB*", "*ADF*", "*NADL*", "*BAND*", "*NTAB*", "*AB2*", "*AB4*"}) {
         std::size_t found = bytes.find(std::string(tag) + "\r\n", at);
         ASSERT_NE(found, std::string::npos) << tag;
         at = found;
@@ -213,6 +215,23 @@ TEST(SettingsFile, ReadingIsTolerant) {
              s.queries[3]->name = "x";
              s.queries[3]->runningTimeText = "90";
          }},
+        {"the tape length and the occupancy figures",
+         "*WF1*\r\n*BAND*\r\n180\r\n0\r\n*END*\r\n",
+         [](ProgramSettings& s) {
+             s.tapeLength = 180;
+             s.print.occupancySpace = 0;
+         }},
+        {"a tape length out of range or no number, a figures flag other than 0 or 1",
+         "*WF1*\r\n*BAND*\r\n0\r\nja\r\n*BAND*\r\n10000\r\n\r\n"
+         "*BAND*\r\n-5\r\n00\r\n*BAND*\r\n240 min\r\n*END*\r\n",
+         [](ProgramSettings&) {}},
+        {"a tape section cut short leaves the next tag to its section",
+         "*WF1*\r\n*BAND*\r\n*BAK*\r\n*BAND*\r\n9999\r\n*AM*\r\n*BAND*\r\n60",
+         [](ProgramSettings& s) {
+             s.backupMode = true;
+             s.autoMode = true;
+             s.tapeLength = 60;
+         }},
         {"an empty file", "", [](ProgramSettings&) {}},
     };
     for (const Case& c : cases) {
@@ -223,6 +242,35 @@ TEST(SettingsFile, ReadingIsTolerant) {
         EXPECT_EQ(settingsBytes(got), settingsBytes(expected));
         EXPECT_TRUE(got == expected);
     }
+}
+
+// The free-tape settings sit in a section of their own: a first run's file keeps its bytes,
+// a file from before the section gives their defaults, and a reader that does not know the
+// section (an older program) reads every other setting as before.
+TEST(SettingsFile, TheTapeSectionIsOnlyWrittenWhenChangedAndSkippedByOlderReaders) {
+    const ProgramSettings defaults;
+    const ProgramSettings older = read(kDefaultFile);
+    EXPECT_EQ(older.tapeLength, kDefaultTapeLength);
+    EXPECT_EQ(older.print.occupancySpace, 1);
+    EXPECT_EQ(settingsBytes(firstRun()).find("*BAND*"), std::string::npos);
+
+    ProgramSettings changed = firstRun();
+    changed.tapeLength = 195;
+    std::string bytes = settingsBytes(changed);
+    EXPECT_NE(bytes.find("*NADL*\r\nFilmliste\r\n\r\n010\r\nFilmliste\r\n\r\n0\r\n"
+                         "Belegungsliste\r\n\r\n010\r\n*BAND*\r\n195\r\n1\r\n*NTAB*"),
+              std::string::npos);
+    EXPECT_EQ(read(bytes), changed);
+
+    changed = everythingChanged();
+    bytes = settingsBytes(changed);
+    const std::size_t tag = bytes.find("*BAND*");
+    ASSERT_NE(tag, std::string::npos);
+    bytes.replace(tag, 6, "*UNBEKANNT*");
+    ProgramSettings expected = changed;
+    expected.tapeLength = defaults.tapeLength;
+    expected.print.occupancySpace = defaults.print.occupancySpace;
+    EXPECT_EQ(read(bytes), expected);
 }
 
 TEST(SettingsFile, ReadingReplacesAListAndKeepsWhatTheFileDoesNotName) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "db/cp850_literal.hpp"
 #include "print/film_print_job.hpp"
 #include "print/recording_spooler.hpp"
 
@@ -16,6 +17,8 @@
 namespace spulora {
 namespace {
 
+using namespace spulora::literals;
+
 constexpr int kTop = 2670;
 constexpr int kPitch = 46;
 
@@ -24,6 +27,7 @@ struct Film {
     std::int16_t cassette = 0;
     std::int16_t position = 0;
     std::int16_t minutes = 0;
+    bool longPlay = false;
 };
 
 // One thing drawn: a text ("" texts left out) or a separator ("----"), with its page.
@@ -56,6 +60,7 @@ protected:
         settings.longListTitle.clear();
         settings.shortListRunningTime = 0;
         settings.occupancyRunningTime = 0;
+        settings.occupancySpace = 0;
     }
 
     void add(std::initializer_list<Film> films) {
@@ -65,6 +70,7 @@ protected:
             film.cassetteNumber = f.cassette;
             film.position = f.position;
             film.runningTime = f.minutes;
+            if (f.longPlay) film.setText(TextField::RecordingMode, "lp");
             collection.insertFilm(film);
         }
     }
@@ -79,8 +85,9 @@ protected:
         }
     }
 
-    Drawing print(FilmListKind kind) {
-        EXPECT_EQ(printFilmList(device, collection, kind, settings), PrintOutcome::printed);
+    Drawing print(FilmListKind kind, int tapeLength = kDefaultTapeLength) {
+        EXPECT_EQ(printFilmList(device, collection, kind, settings, tapeLength),
+                  PrintOutcome::printed);
         EXPECT_EQ(spooler->jobs.size(), 1u);
         Drawing out;
         int page = 1;
@@ -203,6 +210,117 @@ TEST_F(FilmLists, OccupancyListGroupsCassettesBetweenSeparators) {
     // The collection keeps its title order.
     EXPECT_EQ(collection.at(0).title(), "A");
     EXPECT_EQ(collection.at(3).title(), "D");
+}
+
+// The figures stand in the separator above each numbered cassette's films, in half-size print
+// (12.34375 a byte) ending 250 before the right margin, 6 below the rule, which leaves them a
+// gap of 20 on either side.
+TEST_F(FilmLists, OccupancyFiguresStandOnTheSeparatorAboveEachCassette) {
+    add({{"D", 3, 2}, {"C", 3, 1, 91, true}, {"B", 0, 0, 120}, {"A", 1, 1, 230}, {"E", 1, 2, 15}});
+    settings.occupancyCassette = 1;
+    settings.occupancySpace = 1;
+    const std::string one = "Kassette 1: 245 min belegt, -5 min frei (überbelegt)"_cp;
+    const std::string three = "Kassette 3: 46 min belegt, 194 min frei, 1 Film ohne Laufzeit";
+    auto width = [](const std::string& text) {
+        return static_cast<int>(static_cast<double>(text.size()) * 12.34375);
+    };
+    EXPECT_EQ(print(FilmListKind::occupancy),
+              (Drawing{{1, 1800, kTop - 15, "----"},  // cassette 0: no figures
+                       {1, 230, kTop - 15 - kPitch, "B"},
+                       {1, 1550 - width(one) - 20, kTop - 30 - kPitch, "----"},
+                       {1, 1800, kTop - 30 - kPitch, "----"},
+                       {1, 1550 - width(one), kTop - 36 - kPitch, one},
+                       {1, 100, kTop - 30 - 2 * kPitch, "1"},
+                       {1, 230, kTop - 30 - 2 * kPitch, "A"},
+                       {1, 100, kTop - 30 - 3 * kPitch, "1"},
+                       {1, 230, kTop - 30 - 3 * kPitch, "E"},
+                       {1, 1550 - width(three) - 20, kTop - 45 - 3 * kPitch, "----"},
+                       {1, 1800, kTop - 45 - 3 * kPitch, "----"},
+                       {1, 1550 - width(three), kTop - 51 - 3 * kPitch, three},
+                       {1, 100, kTop - 45 - 4 * kPitch, "3"},
+                       {1, 230, kTop - 45 - 4 * kPitch, "C"},
+                       {1, 100, kTop - 45 - 5 * kPitch, "3"},
+                       {1, 230, kTop - 45 - 5 * kPitch, "D"},
+                       {1, 1800, kTop - 60 - 5 * kPitch, "----"}}));
+    // The figures are printed in the half-size font, the films in the full one.
+    double filmHeight = 0;
+    double figuresHeight = 0;
+    double current = 0;
+    for (const PrintOp& op : spooler->lastJob().ops) {
+        if (op.kind == PrintOp::Kind::CreateFont) current = op.boxHeight;
+        if (op.kind == PrintOp::Kind::Text && op.text == "A") filmHeight = current;
+        if (op.kind == PrintOp::Kind::Text && op.text == one) figuresHeight = current;
+    }
+    EXPECT_GT(filmHeight, 0);
+    EXPECT_DOUBLE_EQ(figuresHeight, filmHeight / 2);
+
+    // The tape length decides what is free; switched off, the list prints as it always did.
+    spooler->jobs.clear();
+    EXPECT_EQ(print(FilmListKind::occupancy, 300)[4].text,
+              "Kassette 1: 245 min belegt, 55 min frei");
+    settings.occupancySpace = 0;
+    spooler->jobs.clear();
+    for (const Drawn& d : print(FilmListKind::occupancy)) {
+        EXPECT_EQ(d.text.find("Kassette"), std::string::npos) << d;
+        if (d.text == "----") {
+            EXPECT_EQ(d.x, 1800);
+        }
+    }
+}
+
+// With the figures the lists keep every line, rule height and page of the list without them,
+// also where a cassette moves to the next page; each numbered cassette has its figures once,
+// on the page of its first film, directly above it.
+TEST_F(FilmLists, OccupancyFiguresMoveNoLine) {
+    struct Case {
+        int filler;
+        int groupSize;
+        bool filmWithoutCassette = false;  // one more line and one more separator first
+    };
+    // With a film without cassette first and 54 filler lines the last one sits at 110: the
+    // half step of the separator would leave the text area, so cassette 2 starts the next
+    // page without a rule.
+    const Case cases[] = {{53, 3},  {52, 3}, {51, 3}, {52, 10},
+                          {51, 10}, {52, 2}, {53, 1}, {54, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("filler " + std::to_string(c.filler) + ", group " +
+                     std::to_string(c.groupSize));
+        collection.clear();
+        if (c.filmWithoutCassette) addCassette(0, 1, "Z");
+        addCassette(1, c.filler, "A");
+        addCassette(2, c.groupSize, "B");
+        addCassette(3, 2, "C");
+        settings.occupancySpace = 0;
+        spooler->jobs.clear();
+        const Drawing plain = print(FilmListKind::occupancy);
+        settings.occupancySpace = 1;
+        spooler->jobs.clear();
+        const Drawing withFigures = print(FilmListKind::occupancy);
+
+        Drawing withoutFigures;
+        std::vector<Drawn> figures;
+        for (std::size_t i = 0; i < withFigures.size(); ++i) {
+            Drawn d = withFigures[i];
+            if (d.text.starts_with("Kassette ")) {
+                figures.push_back(d);
+                // The next thing drawn is the cassette's first film, one line lower.
+                ASSERT_LT(i + 1, withFigures.size());
+                EXPECT_EQ(withFigures[i + 1].page, d.page);
+                EXPECT_EQ(withFigures[i + 1].y, d.y + 6 - kPitch);
+                continue;
+            }
+            if (d.text == "----" && d.x != 1800) continue;  // the rule's part left of the gap
+            withoutFigures.push_back(d);
+        }
+        EXPECT_EQ(withoutFigures, plain);
+        ASSERT_EQ(figures.size(), 3u);
+        EXPECT_TRUE(figures[0].text.starts_with("Kassette 1: 0 min belegt, 240 min frei, "));
+        EXPECT_TRUE(figures[1].text.starts_with("Kassette 2: "));
+        EXPECT_TRUE(figures[2].text.starts_with("Kassette 3: "));
+        if (c.filmWithoutCassette) {
+            EXPECT_EQ(figures[1], (Drawn{2, figures[1].x, kTop - 6, figures[1].text}));
+        }
+    }
 }
 
 // After the first separator and `filler` lines of cassette 1 and its closing separator, the
