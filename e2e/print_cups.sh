@@ -117,7 +117,12 @@ completed_jobs() {
         [ -z "$(lpstat -W not-completed -o "$name")" ] && break
         sleep 0.2
     done
-    lpstat -W completed -o "$name" | tee /dev/stderr
+    # Shown on stderr too; not with tee /dev/stderr, which would empty a log file stderr
+    # is written to.
+    local jobs
+    jobs=$(lpstat -W completed -o "$name")
+    echo "$jobs" >&2
+    echo "$jobs"
 }
 
 echo "--- queues offered"
