@@ -4,7 +4,7 @@
 # order it was drawn) with its heading, the films of each cassette together below the
 # cassette's used and free minutes, and the running times.
 source "$SPULORA_SOURCE/e2e/lib.sh"
-export CUPS_SERVER="$PWD/no-cups.sock"  # no system printers: the queue "PDF-Datei" only
+export CUPS_SERVER="$PWD/no-cups.sock"  # no system printers: the PDF file queue only
 
 cp "$SPULORA_SOURCE/data/SAMMLUNG.VDB" .
 start_spulora SAMMLUNG.VDB

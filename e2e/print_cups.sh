@@ -4,8 +4,8 @@
 # program's printer layer must offer both queues and its PDF file queue, choose the default
 # queue, and a printed film data sheet must arrive there as a completed job. An instance of
 # a queue ("queue/instance", made with lpoptions) as the default destination prints on its
-# queue with the instance's options. A queue that refuses jobs must be reported as a failed
-# print.
+# queue with the instance's options. A CUPS queue named "PDF-Datei" is offered beside the PDF
+# file queue and prints on CUPS. A queue that refuses jobs must be reported as a failed print.
 #
 # Runs the print probe (tests/tools), the printer layer without the rest of the program.
 # Needs root, as cupsd does; anywhere cupsd cannot start, the test says "skipped: ...".
@@ -110,13 +110,19 @@ add_queue Anderer other.ps "Anderer Drucker"
 add_queue "$queue" printed.ps "Spulora Testdrucker"
 lpadmin -d "$queue" || fail "cannot make $queue the default"
 
-# Waits until the queue has no unfinished job; prints its completed jobs.
+# Waits until the queue (default: $queue) has no unfinished job; prints its completed jobs.
 completed_jobs() {
+    local name=${1:-$queue}
     for _ in $(seq 150); do
-        [ -z "$(lpstat -W not-completed -o "$queue")" ] && break
+        [ -z "$(lpstat -W not-completed -o "$name")" ] && break
         sleep 0.2
     done
-    lpstat -W completed -o "$queue" | tee /dev/stderr
+    # Shown on stderr too; not with tee /dev/stderr, which would empty a log file stderr
+    # is written to.
+    local jobs
+    jobs=$(lpstat -W completed -o "$name")
+    echo "$jobs" >&2
+    echo "$jobs"
 }
 
 echo "--- queues offered"
@@ -124,7 +130,8 @@ list=$("$probe" list) || fail "the probe cannot list the queues"
 echo "$list"
 grep -qx $'1\tAnderer\tAnderer Drucker' <<<"$list" || fail "queue Anderer not offered"
 grep -qx $'2\t'"$queue"$'\tSpulora Testdrucker' <<<"$list" || fail "queue $queue not offered"
-grep -qx $'3\tPDF-Datei\tPDF-Datei' <<<"$list" || fail "the PDF file queue is not offered"
+grep -qx $'3\tAusgabe in PDF-Datei\tAusgabe in PDF-Datei' <<<"$list" ||
+    fail "the PDF file queue is not offered"
 grep -qx "default 2 $queue" <<<"$list" || fail "the default queue was not chosen"
 
 echo "--- printing a data sheet on the default queue"
@@ -176,7 +183,23 @@ for _ in $(seq 150); do
 done
 grep -aq two-sided-long-edge "$control" || fail "the job lacks the instance's option"
 
+echo "--- a CUPS queue named PDF-Datei beside the PDF file queue"
+add_queue PDF-Datei pdf-datei.ps "PDF-Datei"
+lpoptions -d PDF-Datei >/dev/null || fail "cannot make PDF-Datei the default"
+list=$("$probe" list) || fail "the probe cannot list the queues"
+echo "$list"
+cups_index=$(awk -F'\t' '$2 == "PDF-Datei" { print $1 }' <<<"$list")
+[ -n "$cups_index" ] || fail "the CUPS queue PDF-Datei is not offered"
+grep -q $'\tAusgabe in PDF-Datei\tAusgabe in PDF-Datei$' <<<"$list" ||
+    fail "the PDF file queue is hidden by the CUPS queue PDF-Datei"
+grep -qx "default $cups_index PDF-Datei" <<<"$list" || fail "the CUPS queue PDF-Datei is not chosen"
+"$probe" sheet || fail "printing on the CUPS queue PDF-Datei failed"
+[ "$(completed_jobs PDF-Datei | grep -c '^PDF-Datei-')" = 1 ] ||
+    fail "the job did not reach the CUPS queue PDF-Datei"
+[ -s "$root/out/pdf-datei.ps" ] || fail "the CUPS queue PDF-Datei printed nothing"
+
 echo "--- a queue that refuses jobs"
+lpoptions -d "$instance" >/dev/null || fail "cannot make $instance the default again"
 cupsreject "$queue"
 if "$probe" sheet 2>"$root/log/refused.txt"; then
     fail "a refused job was reported as printed"

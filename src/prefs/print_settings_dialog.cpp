@@ -114,10 +114,12 @@ protected:
         window::Notebook pages = notebook(ids::kPrintSettingsNotebook);
         pages.addPage(filmData_, "~Filmdaten",
                       "Einstellungen für die Druckerausgabe der Filmdaten"_cp);
+        // The long film list is a minor tab under "Film~liste", beside the short one's.
         pages.addPage(shortList_, "Film~liste",
-                      "Einstellungen für die Druckerausgabe der kurzen Filmliste"_cp);
-        pages.addPage(longList_, "Lange Filmliste",
-                      "Einstellungen für die Druckerausgabe der langen Filmliste"_cp);
+                      "Einstellungen für die Druckerausgabe der kurzen Filmliste"_cp,
+                      "Kurze Filmliste");
+        pages.addPage(longList_, "", "Einstellungen für die Druckerausgabe der langen Filmliste"_cp,
+                      "Lange Filmliste");
         pages.addPage(occupancy_, "~Belegungsliste",
                       "Einstellungen für die Druckerausgabe der Belegungsliste"_cp);
         pages.turnTo(std::clamp(firstPage_, 1, pages.pageCount()) - 1);

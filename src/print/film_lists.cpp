@@ -20,6 +20,7 @@ constexpr double kFiguresScale = 0.5;  // printFigures halves widths measured at
 constexpr int kFiguresDrop = 6;        // baseline below the rule
 constexpr int kFiguresInset = 250;     // from their end to the right margin
 constexpr int kFiguresGap = 20;        // from the rule on either side
+constexpr int kColumnGap = 20;         // between a cut title and the running time
 
 template <class Film, class Collection>
 std::vector<Film*> references(Collection& films) {
@@ -39,17 +40,24 @@ std::vector<Film*> byCassette(std::vector<Film*> films) {
 }
 
 void printListLine(PrinterDevice& device, const FilmRecord& film, ListColumns columns) {
+    const std::string time = columns.runningTime && film.runningTime != 0
+                                 ? formatNumber(film.runningTime) + " min."
+                                 : std::string();
+    // The running time ends at the right margin; a long title is cut before it, never printed
+    // under it.
+    const int timeX =
+        time.empty() ? device.rightMarginX() : device.rightMarginX() - device.textWidth(time);
+    const int titleEnd = time.empty() ? timeX : timeX - kColumnGap;
     int y = 0;
     if (columns.cassette) {
         y = device.printLine(film.cassetteNumber == 0 ? std::string()
                                                       : formatNumber(film.cassetteNumber));
-        device.printAt(device.marginToDeviceX(kTitleColumn), y, film.title());
+        const int x = device.marginToDeviceX(kTitleColumn);
+        device.printAt(x, y, device.partBefore(x, titleEnd, film.title()));
     } else {
-        y = device.printLine(film.title());
+        y = device.printLine(device.partBefore(device.textLeft(), titleEnd, film.title()));
     }
-    if (columns.runningTime && film.runningTime != 0) {
-        device.printAt(PrinterDevice::kRightAligned, y, formatNumber(film.runningTime) + " min.");
-    }
+    if (!time.empty()) device.printAt(timeX, y, time);
 }
 
 // Whether the first lines of the cassette starting at films[first] fit below the current

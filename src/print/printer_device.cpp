@@ -194,10 +194,17 @@ void PrinterDevice::createFont(double scale) {
     // Character box in sixteenths of a device pixel, then in page units.
     const double width = sixteenthsOf(rx, fontSize_, scale) / 16.0 * 254.0 / rx;
     const double height = sixteenthsOf(ry, fontSize_, scale) / 16.0 * 254.0 / ry;
+    charBoxWidth_ = width;
+    forgetMeasuredTexts();
     canvas->createFont(fontAttributes_, width, height);
 }
 
+void PrinterDevice::forgetMeasuredTexts() {
+    for (auto& measured : lastMeasured_) measured.reset();
+}
+
 void PrinterDevice::deleteFont() {
+    forgetMeasuredTexts();
     if (job_.canvas) job_.canvas->deleteFont();
 }
 
@@ -298,7 +305,7 @@ void PrinterDevice::advanceLine() {
 }
 
 void PrinterDevice::drawTextAt(int x, int y, std::string_view text) {
-    if (job_.canvas) job_.canvas->drawText(x, y, text);
+    if (job_.canvas) job_.canvas->drawText(x, y, partBefore(x, rightMarginX(), text));
 }
 
 int PrinterDevice::printLine(std::string_view text) {
@@ -331,7 +338,36 @@ void PrinterDevice::printAt(int x, int y, std::string_view text) {
 }
 
 int PrinterDevice::textWidth(std::string_view text) {
-    return job_.canvas ? job_.canvas->textWidth(text) : 0;
+    if (!job_.canvas) return 0;
+    // A layout that places texts by their widths and then draws them (cut at the margin) asks
+    // twice for the same texts: the second answers come from here.
+    for (const auto& measured : lastMeasured_) {
+        if (measured && measured->first == text) return measured->second;
+    }
+    auto& slot = lastMeasured_[nextMeasured_];
+    nextMeasured_ = (nextMeasured_ + 1) % lastMeasured_.size();
+    slot.emplace(std::string(text), job_.canvas->textWidth(text));
+    return slot->second;
+}
+
+std::string_view PrinterDevice::partBefore(int x, int right, std::string_view text) {
+    if (x >= right) return {};
+    // No character is wider than its character box (bold ones neither; a quarter more for
+    // safety): a text that short needs no measuring, which keeps long lists fast.
+    if (static_cast<double>(right - x) >= 1.25 * charBoxWidth_ * static_cast<double>(text.size()))
+        return text;
+    if (x + textWidth(text) <= right) return text;
+    std::size_t fits = 0;  // the longest fitting length lies in [fits, tooLong)
+    std::size_t tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const std::size_t middle = fits + (tooLong - fits) / 2;
+        if (x + textWidth(text.substr(0, middle)) <= right) {
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
+    }
+    return text.substr(0, fits);
 }
 
 void PrinterDevice::drawRuleBelow(int gapStart, int gapEnd) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "db/text_helpers.hpp"
@@ -119,8 +123,13 @@ public:
     int printLine(std::string_view text);
     int printLineCentered(std::string_view text);
     // Text on baseline y without moving the current line; x is a device x or a code.
+    // No text runs past the right margin: every drawn text is cut there (whole characters).
     void printAt(int x, int y, std::string_view text);
     int textWidth(std::string_view text);
+    // The longest beginning of the text that, drawn from device x, ends at or before device x
+    // `right`; for a layout's column that ends before the margin.
+    std::string_view partBefore(int x, int right, std::string_view text);
+    int rightMarginX() const { return textLeft_ + pageSize_.width; }
     // Moves the line down a half step and rules it from margin to margin; a new page instead
     // when the half step would leave the text area. With gapEnd above gapStart (both from the
     // left margin) that part of the rule is left out, as room for a caption.
@@ -182,6 +191,7 @@ private:
     int pitch(int spacing) const;
     void createFont(double scale);
     void deleteFont();
+    void forgetMeasuredTexts();
     void resetPagePosition();
     void finishPage();
     void advanceLine();
@@ -198,6 +208,10 @@ private:
     bool jobCancelled_ = false;
     FontAttributes fontAttributes_;
     double fontScale_ = 1.0;
+    double charBoxWidth_ = 0.0;  // of the current font, in page units
+    // The last texts measured in the current font, with their widths.
+    std::array<std::optional<std::pair<std::string, int>>, 2> lastMeasured_;
+    std::size_t nextMeasured_ = 0;
     bool documentStarted_ = false;
     int fontSize_ = 0;
     int selectedIndex_ = 0;

@@ -9,18 +9,20 @@
 namespace spulora {
 
 // The print system on Linux: the system's print queues through Qt on CUPS, and a queue
-// "PDF-Datei" that is always offered and writes a PDF file, so that a machine without
-// printers can still print. Every job is rendered to a private temporary PDF first; at close
-// a CUPS queue gets it (and reports a refused job as a failure of close), and the PDF queue
-// puts it in place of its file as the database is saved (an older file stays whole until
-// then). A discarded job leaves nothing: no CUPS job, no file.
+// "Ausgabe in PDF-Datei" that is always offered and writes a PDF file, so that a machine
+// without printers can still print. Its name holds blanks, which no CUPS queue name may: a
+// CUPS queue of any name (even "PDF-Datei") is offered beside it and prints on CUPS. Every
+// job is rendered to a private temporary PDF first; at close a CUPS queue gets it (and
+// reports a refused job as a failure of close), and the PDF queue puts it in place of its
+// file as the database is saved (an older file stays whole until then). A discarded job
+// leaves nothing: no CUPS job, no file.
 //
 // Queue entries: the comment is the queue's description, the driver name "CUPS.<make and
 // model>" (the queue name when the model is unknown). The default queue is the system's
-// default, or "PDF-Datei" when the system has none.
+// default, or the PDF file queue when the system has none.
 class QtPrintSpooler : public PrintSpooler {
 public:
-    static constexpr const char* kPdfQueueName = "PDF-Datei";
+    static constexpr const char* kPdfQueueName = "Ausgabe in PDF-Datei";
 
     // Asked for the output file (native file name) when a job opens on the PDF queue;
     // nothing means the user cancelled. By default the save file dialog (id kPdfFileDialog)

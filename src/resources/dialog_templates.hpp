@@ -23,8 +23,8 @@ enum class PlainLists { all, categories };
 
 // The film entry form (template 14) under another id, title and buttons, with number fields
 // of `numberLimit` characters: the criteria forms are built on it, with number criteria of at
-// most kNumberCriterionLimit characters ("1990-1999").
-inline constexpr int kNumberCriterionLimit = 9;
+// most kNumberCriterionLimit characters, room for "32767 - 32767" (blanks around the hyphen).
+inline constexpr int kNumberCriterionLimit = 13;
 window::DialogTemplate filmEntryFormTemplate(int id, std::string title, int numberLimit,
                                              std::vector<window::LayoutItem> buttons,
                                              PlainLists lists = PlainLists::categories);

@@ -65,6 +65,10 @@ const std::vector<DialogTemplate>& searchDialogTemplates() {
         out.push_back(
             messageTemplate(ids::kQueryNothingFoundDialog, line1, line2,
                             {tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton)}));
+        out.push_back(
+            messageTemplate(ids::kInvalidNumberDialog, "",
+                            "Erlaubt sind Angaben wie 1995, 1990-1999, 1990- oder -1999.",
+                            {tpl::pushButton(ids::kOk, "~Ok", defaultButton | cancelButton)}));
 
         out.push_back(DialogTemplate{
             ids::kSearchResultDialog,

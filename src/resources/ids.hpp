@@ -166,6 +166,8 @@ inline constexpr int kSearchResultDialog = 33;    // "Suchergebnis"
 inline constexpr int kQuerySlotDialog = 39;       // "Auswahl der Abfrage": radios 100 to 103
 inline constexpr int kQueryCriteriaDialog = 40;   // "Abfrage Eingabe"
 inline constexpr int kQueryNothingFoundDialog = 43;
+// A number criterion or number filter that no form fits; line 1 names the field.
+inline constexpr int kInvalidNumberDialog = 2201;
 inline constexpr int kDetailsDialog = 51;     // "Details"
 inline constexpr int kSearchButton = 211;     // 23: "~Suchen"
 inline constexpr int kInfoButton = 213;       // 33: "~Info"

@@ -12,6 +12,7 @@
 #include "dialogs/stored_text_input.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
+#include "search/number_field_check.hpp"
 
 namespace spulora {
 namespace {
@@ -30,6 +31,8 @@ public:
 protected:
     void onInit() override {
         FilmEntryDialog::onInit();
+        // An empty line first: a chosen recording mode can be taken back.
+        list(ids::kFilmRecordingMode).insert("", 0);
         for (auto [id, text] : numberTexts()) {
             setTextLimitFitting(*this, id, resources::kNumberCriterionLimit, *text);
             setText(id, *text);
@@ -79,7 +82,8 @@ protected:
 
 private:
     // The criteria of a stored query live in the settings file: what it could not give back
-    // is refused as in the film form.
+    // is refused as in the film form. A number field that fits no criterion form is named in a
+    // message and gets the focus.
     bool inputAcceptable() {
         if (!filmTextFieldsAcceptable(*this)) return false;
         for (auto [id, label] :
@@ -90,6 +94,10 @@ private:
             if (!acceptStoredText(*this, id, checkStoredText(StoredText::numberCriterion, text),
                                   label))
                 return false;
+            if (!acceptNumberCriterion(text, label, this)) {
+                setFocus(id);
+                return false;
+            }
         }
         return true;
     }

@@ -15,6 +15,11 @@ FilmSelectDialog::FilmSelectDialog(FilmSelection films, int templateId, window::
 
 void FilmSelectDialog::onInit() {
     fillList();
+    // The search result and the film list start with their first line selected, so that
+    // Enter shows it and Down moves to the second line. Lists of chosen films to act on
+    // start with none.
+    const bool listsAll = id() == ids::kSearchResultDialog || id() == ids::kFilmListDialog;
+    if (listsAll && !films_.empty()) list(ids::kFilmList).select(0);
 }
 
 void FilmSelectDialog::onSysCommand(int id) {

@@ -1,5 +1,7 @@
 #include "search/number_criterion.hpp"
 
+#include <string>
+
 #include "db/text_helpers.hpp"
 
 namespace spulora {
@@ -15,9 +17,25 @@ bool allDigits(std::string_view text) {
     return true;
 }
 
-}  // namespace
+// The text without the blanks around numbers and hyphens: "1990 - 1999" reads as 1990-1999.
+// Blanks between two digits stay, so "19 90" is still invalid.
+std::string compacted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ') {
+            out.push_back(text[i]);
+            continue;
+        }
+        std::size_t next = text.find_first_not_of(' ', i);
+        if (next == std::string_view::npos) break;
+        if (!out.empty() && isDigit(out.back()) && isDigit(text[next])) out.push_back(' ');
+        i = next - 1;
+    }
+    return out;
+}
 
-NumberCriterionKind classifyNumberCriterion(std::string_view text) {
+NumberCriterionKind classifyCompacted(std::string_view text) {
     if (text.empty()) return NumberCriterionKind::invalid;
     if (text.front() == '-')
         return allDigits(text.substr(1)) ? NumberCriterionKind::atMost
@@ -37,36 +55,47 @@ NumberCriterionKind classifyNumberCriterion(std::string_view text) {
     return hyphen ? NumberCriterionKind::range : NumberCriterionKind::exact;
 }
 
-std::int16_t lowerBound(std::string_view text) {
-    return leadingNumber(text);
-}
-
-std::int16_t upperBound(std::string_view text) {
+std::int16_t trailingNumber(std::string_view text) {
     std::size_t start = text.size();
     while (start > 0 && isDigit(text[start - 1])) --start;
     return leadingNumber(text.substr(start));
 }
 
-std::int16_t exactValue(std::string_view text) {
-    return leadingNumber(text);
+}  // namespace
+
+NumberCriterionKind classifyNumberCriterion(std::string_view text) {
+    return classifyCompacted(compacted(text));
 }
 
-NumberCriterion NumberCriterion::parse(std::string_view text) {
+std::int16_t lowerBound(std::string_view text) {
+    return leadingNumber(compacted(text));
+}
+
+std::int16_t upperBound(std::string_view text) {
+    return trailingNumber(compacted(text));
+}
+
+std::int16_t exactValue(std::string_view text) {
+    return leadingNumber(compacted(text));
+}
+
+NumberCriterion NumberCriterion::parse(std::string_view input) {
+    const std::string text = compacted(input);
     NumberCriterion c;
-    c.kind = classifyNumberCriterion(text);
+    c.kind = classifyCompacted(text);
     switch (c.kind) {
         case NumberCriterionKind::exact:
-            c.lower = c.upper = exactValue(text);
+            c.lower = c.upper = leadingNumber(text);
             break;
         case NumberCriterionKind::range:
-            c.lower = lowerBound(text);
-            c.upper = upperBound(text);
+            c.lower = leadingNumber(text);
+            c.upper = trailingNumber(text);
             break;
         case NumberCriterionKind::atLeast:
-            c.lower = lowerBound(text);
+            c.lower = leadingNumber(text);
             break;
         case NumberCriterionKind::atMost:
-            c.upper = upperBound(text);
+            c.upper = trailingNumber(text);
             break;
         case NumberCriterionKind::invalid:
             break;

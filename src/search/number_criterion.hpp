@@ -9,8 +9,9 @@ namespace spulora {
 
 enum class NumberCriterionKind : std::uint8_t { exact, range, atLeast, atMost, invalid };
 
-// A leading "-" decides first (atMost or invalid), then a trailing "-" (atLeast or
-// invalid), then the digit rules. A lone "-" is atMost 0; spaces make a text invalid.
+// Blanks around numbers and around "-" are left out ("1990 - 1999", "1980 "); then a leading
+// "-" decides first (atMost or invalid), then a trailing "-" (atLeast or invalid), then the
+// digit rules. A lone "-" is atMost 0; a blank between two digits makes a text invalid.
 NumberCriterionKind classifyNumberCriterion(std::string_view text);
 // The run of digits at the start; 0 when there is none. Values wrap modulo 65536.
 std::int16_t lowerBound(std::string_view text);

@@ -3,6 +3,7 @@
 #include "db/text_helpers.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
+#include "search/number_field_check.hpp"
 #include "window/dialog.hpp"
 
 namespace spulora {
@@ -45,6 +46,13 @@ protected:
 
     void onCommand(int id) override {
         if (id == ids::kOk) {
+            // A number field's criterion that fits no number form is named, not searched.
+            const std::string field = getText(ids::kPreselectionField);
+            if (isNumberField(field) &&
+                !acceptNumberCriterion(getText(ids::kPreselectionCriterion), field, this)) {
+                setFocus(ids::kPreselectionCriterion);
+                return;
+            }
             request_.fieldName = getText(ids::kPreselectionField).substr(0, kMaxReadLength);
             std::string criterion = getText(ids::kPreselectionCriterion);
             request_.criterion =

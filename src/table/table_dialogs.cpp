@@ -3,6 +3,7 @@
 #include "dialogs/film_form.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
+#include "search/number_field_check.hpp"
 #include "window/dialog.hpp"
 
 namespace spulora {
@@ -32,8 +33,10 @@ private:
 
 class FilterDialog : public window::Dialog {
 public:
-    FilterDialog(ColumnFilter& filter, window::Window* owner)
-        : Dialog(resources::dialogTemplate(ids::kTableFilterDialog), owner), filter_(filter) {}
+    FilterDialog(ColumnFilter& filter, TableColumn column, window::Window* owner)
+        : Dialog(resources::dialogTemplate(ids::kTableFilterDialog), owner),
+          filter_(filter),
+          column_(column) {}
 
 protected:
     void onInit() override {
@@ -41,12 +44,19 @@ protected:
         showFilterControls(*this, filter_);
     }
     void onCommand(int id) override {
-        if (id == ids::kOk) readFilterControls(*this, filter_);
+        if (id == ids::kOk) {
+            if (!acceptFilterText(getText(ids::kFilterText), filter_, column_, this)) {
+                setFocus(ids::kFilterText);
+                return;
+            }
+            readFilterControls(*this, filter_);
+        }
         dismiss(id);
     }
 
 private:
     ColumnFilter& filter_;
+    TableColumn column_;
 };
 
 }  // namespace
@@ -73,9 +83,14 @@ bool editColumnsDialog(TableSettings& settings, window::Window* owner) {
     return true;
 }
 
-bool editFilterDialog(ColumnFilter& filter, window::Window* owner) {
+bool acceptFilterText(std::string_view text, const ColumnFilter& filter, TableColumn column,
+                      window::Window* owner) {
+    return !isNumberColumn(column) || acceptNumberCriterion(text, filter.name, owner);
+}
+
+bool editFilterDialog(ColumnFilter& filter, TableColumn column, window::Window* owner) {
     ColumnFilter copy = filter;
-    if (FilterDialog(copy, owner).run() != ids::kOk) return false;
+    if (FilterDialog(copy, column, owner).run() != ids::kOk) return false;
     filter = copy;
     return true;
 }

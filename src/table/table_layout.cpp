@@ -20,6 +20,10 @@ bool printsColumn(const TablePrintSource& source, TableColumn column) {
            source.columnWidths[static_cast<std::size_t>(columnIndex(column))] != 0;
 }
 
+bool isNumberCell(TableColumn column) {
+    return column == TableColumn::RunningNumber || isNumberColumn(column);
+}
+
 int paperWidth(const TablePrintSource& source, TableColumn column) {
     return kTablePaperWidthFactor *
            source.columnWidths[static_cast<std::size_t>(columnIndex(column))];
@@ -35,19 +39,17 @@ int printPage(PrinterDevice& device, const TablePrintSource& source, int rowsPer
     const int top = device.textTopOnPaper();
     const int rowsOnPage = std::min(rowsPerPage, rowCount - current + 1);
 
-    // Vertical lines: the left edge, then the right edge of every column that ends inside the
-    // right margin.
+    // Vertical lines: the left edge, then the right edge of every column that starts inside
+    // the right margin; the last one ends at the margin.
     int x = left;
     int lastX = x;
     device.drawLine(x, top, x, top - pitch * rowsOnPage);
-    for (int c = 0; c < kTableColumnCount; ++c) {
+    for (int c = 0; c < kTableColumnCount && x < right; ++c) {
         const TableColumn column = tableColumn(c);
         if (!printsColumn(source, column)) continue;
-        x += paperWidth(source, column);
-        if (x <= right) {
-            device.drawLine(x, top, x, top - pitch * rowsOnPage);
-            lastX = x;
-        }
+        x = std::min(x + paperWidth(source, column), right);
+        device.drawLine(x, top, x, top - pitch * rowsOnPage);
+        lastX = x;
     }
     for (int i = 0; i <= rowsOnPage; ++i) {
         device.drawLine(left, top - pitch * i, lastX, top - pitch * i);
@@ -61,13 +63,20 @@ int printPage(PrinterDevice& device, const TablePrintSource& source, int rowsPer
             const TableColumn column = tableColumn(c);
             if (!printsColumn(source, column)) continue;
             const int width = paperWidth(source, column);
-            if (cellLeft + width <= right) {
+            if (cellLeft < right) {
                 CellBuffer buffer;
                 const std::string_view text =
                     cellText(film, column, static_cast<std::size_t>(current), buffer);
                 if (!trimBlanks(text).empty()) {
-                    device.printAt(device.marginToDeviceX(cellLeft - left + kCellTextIndent),
-                                   baseline, text);
+                    // A text is cut before its column's right line (the margin for the last
+                    // column); a number is printed whole or, past the margin, not at all.
+                    const int textX = device.marginToDeviceX(cellLeft - left + kCellTextIndent);
+                    const int end =
+                        isNumberCell(column) ? right : std::min(cellLeft + width, right);
+                    const std::string_view part =
+                        device.partBefore(textX, device.marginToDeviceX(end - left), text);
+                    if (!part.empty() && (part.size() == text.size() || !isNumberCell(column)))
+                        device.printAt(textX, baseline, part);
                 }
             }
             cellLeft += width;

@@ -44,8 +44,9 @@ int tablePagesOffered(int rowCount, int rowsPerPage);
 void setTablePrintMargins(PrinterDevice& device);
 
 // One document of the table on a device whose job is open and whose font and margins are set:
-// the rows of the page range as a ruled grid, one page after the other. Columns that do not
-// end inside the right margin get no line and no cells.
+// the rows of the page range as a ruled grid, one page after the other. Every column that
+// starts inside the right margin is printed, the last one cut at the margin; a cell's text is
+// cut before its column's right line, a number is printed whole or (past the margin) not at all.
 void printTableDocument(PrinterDevice& device, const TablePrintSource& source, int firstPage,
                         int lastPage);
 

@@ -1,5 +1,7 @@
 #include "table/table_settings.hpp"
 
+#include "db/text_helpers.hpp"
+
 namespace spulora {
 
 bool isNumberColumn(TableColumn column) {
@@ -42,6 +44,11 @@ bool isColumnShown(const TableSettings& settings, TableColumn column) {
 
 namespace {
 
+// An empty text filters nothing; nor do blanks alone in a number column, which hold no number.
+bool filtersNothing(const ColumnFilter& filter, TableColumn column) {
+    return filter.text.empty() || (isNumberColumn(column) && trimBlanks(filter.text).empty());
+}
+
 std::int16_t numberOf(const FilmRecord& film, TableColumn column) {
     switch (column) {
         case TableColumn::CassetteNumber:
@@ -78,7 +85,7 @@ PreparedFilters::PreparedFilters(const TableSettings& settings) {
     filters_.reserve(kTableFilterCount);
     for (int i = 1; i <= kTableFilterCount; ++i) {
         const ColumnFilter& f = settings.filters[i - 1];
-        if (!f.text.empty()) filters_.emplace_back(f, filterColumn(i));
+        if (!filtersNothing(f, filterColumn(i))) filters_.emplace_back(f, filterColumn(i));
     }
 }
 

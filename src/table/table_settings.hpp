@@ -93,7 +93,8 @@ bool isColumnShown(const TableSettings& settings, TableColumn column);
 // Testing a film allocates nothing.
 //
 // Whether a film passes the filter of `column` (cassette number … running time): number
-// columns take the number criterion syntax, an invalid text matches no film; text columns
+// columns take the number criterion syntax (blanks around numbers and hyphens left out), an
+// invalid text matches no film; text columns
 // find the filter text as a substring of the field (absent = empty), both upper-cased with
 // toUpperGerman unless caseSensitive. include keeps the matching films, exclude the others.
 class PreparedFilter {
@@ -112,8 +113,8 @@ private:
     FoldedPattern folded_;
 };
 
-// Filters 1 to 11 in order, false at the first failing one; a filter with an empty text passes
-// every film and is left out.
+// Filters 1 to 11 in order, false at the first failing one; a filter with an empty text (or
+// only blanks in a number column, which hold no number) passes every film and is left out.
 class PreparedFilters {
 public:
     explicit PreparedFilters(const TableSettings& settings);

@@ -143,11 +143,28 @@ protected:
     }
 
     void onCommand(int id) override {
-        if (id == ids::kOk) collect();
+        if (id == ids::kOk) {
+            if (!numberFiltersAccepted()) return;
+            collect();
+        }
         dismiss(id);
     }
 
 private:
+    // A number filter that fits no number form is named in a message; its page comes to the
+    // top with the focus in its text.
+    bool numberFiltersAccepted() {
+        for (int i = 0; i < kTableFilterCount; ++i) {
+            const ColumnFilter& filter = filters_[i]->filter();
+            if (acceptFilterText(filter.text, filter, filterColumn(i + 1), this)) continue;
+            notebook(ids::kTableSettingsNotebook).turnTo(kFirstFilterPage + i);
+            filters_[i]->markShown();
+            filters_[i]->setFocus(ids::kFilterText);
+            return false;
+        }
+        return true;
+    }
+
     // Column flags, sort key and the filters in page order; the second sort key stays, and the
     // pages change no filter's name or case option.
     void collect() {

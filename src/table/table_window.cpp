@@ -26,10 +26,6 @@ constexpr int kWheelRows = 3;   // rows per wheel notch
 constexpr int kTextIndent = 5;  // from a column's left edge to its text
 constexpr int kGridColour = 7;  // neutral
 
-int percent(long part, long whole) {
-    return whole > 0 ? static_cast<int>(part * 100 / whole) : 0;
-}
-
 }  // namespace
 
 window::Font TableWindow::tableFont() {
@@ -60,19 +56,22 @@ void TableWindow::ensureRows() {
 
 void TableWindow::rebuildRows() {
     rows_.rebuild(*links_.document, settings_, window::fontAdvances(tableFont()));
-    int count = static_cast<int>(rows_.count());
-    if (firstRow_ > count + 1) firstRow_ = count + 1;
-    fitHorizontalScroll();
     rowsValid_ = true;
+    fitVerticalScroll();
+    fitHorizontalScroll();
+}
+
+int TableWindow::lastFirstRow() const {
+    return std::max(1, static_cast<int>(rows_.count()) - std::max(1, visibleRows_) + 1);
+}
+
+void TableWindow::fitVerticalScroll() {
+    firstRow_ = std::clamp(firstRow_, 1, lastFirstRow());
 }
 
 void TableWindow::fitHorizontalScroll() {
-    int sum = rows_.shownWidth(settings_);
-    if (clientSize().width >= sum) {
-        scrollX_ = 0;
-    } else if (-scrollX_ > sum) {
-        scrollX_ = -sum;
-    }
+    const int hidden = std::max(0, rows_.shownWidth(settings_) - clientSize().width);
+    scrollX_ = std::clamp(scrollX_, -hidden, 0);
 }
 
 void TableWindow::onPaint(window::PaintSurface& surface) {
@@ -130,19 +129,21 @@ void TableWindow::onPaint(window::PaintSurface& surface) {
 }
 
 void TableWindow::updateVerticalScrollBar() {
-    int count = static_cast<int>(rows_.count());
-    setScrollBar(Orientation::vertical, percent(firstRow_ - 1, count), visibleRows_, count);
+    setScrollBar(Orientation::vertical, firstRow_ - 1, visibleRows_,
+                 static_cast<int>(rows_.count()));
 }
 
 void TableWindow::updateHorizontalScrollBar() {
-    setScrollBar(Orientation::horizontal, percent(-scrollX_, totalWidth_), clientSize().width,
-                 totalWidth_);
+    setScrollBar(Orientation::horizontal, -scrollX_, clientSize().width, totalWidth_);
 }
 
 void TableWindow::onSize(window::Size client) {
     visibleRows_ = client.height / kRowPitch;
     markTouched();
-    if (rowsValid_) fitHorizontalScroll();
+    if (rowsValid_) {
+        fitVerticalScroll();
+        fitHorizontalScroll();
+    }
 }
 
 void TableWindow::onScroll(Orientation which, ScrollAction action, int position) {
@@ -153,29 +154,29 @@ void TableWindow::onScroll(Orientation which, ScrollAction action, int position)
     }
 }
 
+// The top row stays between 1 and the row that shows the last row at the bottom of the
+// window: the table never scrolls into an empty window.
 void TableWindow::scrollVertically(ScrollAction action, int position) {
-    const int count = static_cast<int>(rows_.count());
     int first = firstRow_;
     switch (action) {
         case ScrollAction::lineBack:
-            if (firstRow_ > 1) scrollRowsBy(-1);
+            scrollRowsBy(-1);
             return;
         case ScrollAction::lineForward:
-            if (firstRow_ <= count) scrollRowsBy(1);
+            scrollRowsBy(1);
             return;
         case ScrollAction::pageBack:
-            if (firstRow_ > 1) first = firstRow_ <= visibleRows_ ? 1 : firstRow_ - visibleRows_;
+            first = firstRow_ - visibleRows_;
             break;
         case ScrollAction::pageForward:
-            if (firstRow_ <= count)
-                first = firstRow_ + visibleRows_ >= count ? count : firstRow_ + visibleRows_;
-            break;
-        case ScrollAction::sliderReleased:
-            first = position * count / 100 + 1;
+            first = firstRow_ + visibleRows_;
             break;
         case ScrollAction::sliderTracking:
-            return;
+        case ScrollAction::sliderReleased:
+            first = position + 1;  // the table follows the slider while it is dragged
+            break;
     }
+    first = std::clamp(first, 1, lastFirstRow());
     if (first == firstRow_) return;
     markTouched();
     firstRow_ = first;
@@ -183,8 +184,7 @@ void TableWindow::scrollVertically(ScrollAction action, int position) {
 }
 
 void TableWindow::scrollRowsBy(int rows) {
-    const int count = static_cast<int>(rows_.count());
-    int first = std::clamp(firstRow_ + rows, 1, std::max(firstRow_, count + 1));
+    int first = std::clamp(firstRow_ + rows, 1, lastFirstRow());
     if (first == firstRow_) return;
     markTouched();
     scrollContents(0, (first - firstRow_) * kRowPitch);
@@ -206,16 +206,16 @@ void TableWindow::scrollHorizontally(ScrollAction action, int position) {
         case ScrollAction::pageForward:
             scrollXTo(scrollX_ - page, false);
             break;
-        case ScrollAction::sliderReleased:
-            scrollXTo(-(position * totalWidth_ / 100), false);
-            break;
         case ScrollAction::sliderTracking:
+        case ScrollAction::sliderReleased:
+            scrollXTo(-position, false);
             break;
     }
 }
 
+// The table moves left at most until its right edge meets the window's.
 void TableWindow::scrollXTo(int x, bool movePicture) {
-    x = std::clamp(x, -totalWidth_, 0);
+    x = std::clamp(x, -std::max(0, totalWidth_ - clientSize().width), 0);
     if (x == scrollX_) return;
     markTouched();
     int moved = x - scrollX_;
@@ -229,7 +229,6 @@ void TableWindow::scrollXTo(int x, bool movePicture) {
 
 bool TableWindow::onKey(const window::KeyEvent& key) {
     if (key.modifiers != window::noModifier) return false;
-    const int count = static_cast<int>(rows_.count());
     switch (key.key) {
         case VirtualKey::up:
             scrollVertically(ScrollAction::lineBack, 0);
@@ -253,8 +252,7 @@ bool TableWindow::onKey(const window::KeyEvent& key) {
             scrollRowsBy(1 - firstRow_);
             return true;
         case VirtualKey::end:
-            // The last rows fill the window.
-            scrollRowsBy(std::max(1, count - visibleRows_ + 1) - firstRow_);
+            scrollRowsBy(lastFirstRow() - firstRow_);
             return true;
         default:
             return false;
@@ -266,10 +264,8 @@ void TableWindow::onWheel(int notches, unsigned modifiers) {
         scrollXTo(scrollX_ + notches * kWheelRows * kLineWidth, true);
         return;
     }
-    // Away from the user shows earlier rows; the last row stays at the top at most.
-    const int count = static_cast<int>(rows_.count());
-    int first = std::clamp(firstRow_ - notches * kWheelRows, 1, std::max(1, count));
-    scrollRowsBy(first - firstRow_);
+    // Away from the user shows earlier rows.
+    scrollRowsBy(-notches * kWheelRows);
 }
 
 void TableWindow::onMouseClick(window::MouseButton button, window::Point at) {
@@ -360,7 +356,7 @@ void TableWindow::editColumns() {
 }
 
 void TableWindow::editFilter(TableColumn column) {
-    if (!editFilterDialog(settings_.filter(column), this)) return;
+    if (!editFilterDialog(settings_.filter(column), column, this)) return;
     rowsValid_ = false;
     invalidate();
 }

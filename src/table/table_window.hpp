@@ -71,6 +71,9 @@ protected:
 private:
     void ensureRows();
     void rebuildRows();
+    // The top row that shows the last row at the bottom of the window (at least 1).
+    int lastFirstRow() const;
+    void fitVerticalScroll();
     void fitHorizontalScroll();
     void onPopupCommand(int id);
     void scrollVertically(window::ScrollAction action, int position);

@@ -1,6 +1,9 @@
 #include "window/application.hpp"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <stdexcept>
 
 #include "window/frame_window.hpp"
@@ -10,10 +13,25 @@
 namespace spulora::window {
 namespace {
 Application* theApplication = nullptr;
+
+// Qt's own dialogs and menus (file dialogs, the print and page set-up dialogs, the context
+// menus of entry fields, standard buttons) speak German whatever the system's locale: the
+// German catalogue from Qt's translations folder. Without it they stay English.
+std::unique_ptr<QTranslator> installGermanQtTexts() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
 }
+}  // namespace
 
 struct Application::Impl {
     std::unique_ptr<QApplication> app;
+    std::unique_ptr<QTranslator> qtTexts;
     std::string title;
     FrameWindow* mainWindow = nullptr;
     std::unique_ptr<HelpViewer> help;
@@ -26,6 +44,7 @@ Application::Application(int& argc, char** argv, std::string_view title)
     impl_->app = std::make_unique<QApplication>(argc, argv);
     // Qt has taken its own options (-platform ...) out of argv by now.
     for (int i = 1; i < argc; ++i) impl_->arguments.emplace_back(argv[i]);
+    impl_->qtTexts = installGermanQtTexts();
     impl_->title = std::string(title);
     QApplication::setApplicationName(toQt(title));
     // The program ends when its main window has closed, not when the last window did.

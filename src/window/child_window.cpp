@@ -157,9 +157,9 @@ ChildWindow::ChildWindow(std::string_view title, bool withScrollBars)
         impl_->vertical = new QScrollBar(Qt::Vertical, content);
         impl_->horizontal = new QScrollBar(Qt::Horizontal, content);
         for (QScrollBar* bar : {impl_->vertical, impl_->horizontal}) {
-            bar->setRange(0, 100);
+            bar->setRange(0, 0);
             bar->setSingleStep(1);
-            bar->setPageStep(100);
+            bar->setEnabled(false);
         }
         grid->addWidget(impl_->vertical, 0, 1);
         grid->addWidget(impl_->horizontal, 1, 0);
@@ -193,10 +193,16 @@ void ChildWindow::scrollContents(int dx, int dy) {
 void ChildWindow::setScrollBar(Orientation which, int position, int visible, int total) {
     QScrollBar* bar = which == Orientation::vertical ? impl_->vertical : impl_->horizontal;
     if (bar == nullptr) return;
-    int page = total > 0 ? std::clamp(static_cast<int>(100LL * visible / total), 1, 100) : 100;
+    const int page = std::max(1, visible);
+    const int maximum = std::max(0, total - page);
     const QSignalBlocker blocker(bar);
-    bar->setPageStep(page);
-    bar->setValue(std::clamp(position, 0, 100));
+    // While the user drags, the slider stays where the pointer holds it.
+    if (!bar->isSliderDown()) {
+        bar->setRange(0, maximum);
+        bar->setPageStep(page);
+        bar->setValue(std::clamp(position, 0, maximum));
+    }
+    bar->setEnabled(maximum > 0);
 }
 
 int ChildWindow::scrollBarPosition(Orientation which) const {

@@ -42,8 +42,9 @@ public:
     // Moves the present picture by dx to the right and dy upwards; only the uncovered strip is
     // repainted.
     void scrollContents(int dx, int dy);
-    // Scroll bar range 0 to 100: the slider at `position` percent, its length showing `visible`
-    // of `total`.
+    // A scroll bar in the window's own units (rows, pixels): the slider at `position`, from 0
+    // to total - visible, its length the share `visible` of `total`. While everything is
+    // visible the bar is inactive.
     void setScrollBar(Orientation which, int position, int visible, int total);
     int scrollBarPosition(Orientation which) const;
     void setIcon(const Image& image);
@@ -52,7 +53,8 @@ public:
 protected:
     virtual void onPaint(PaintSurface& surface) {}
     virtual void onSize(Size client) {}
-    // `position` is the slider's position (0 to 100) after the action.
+    // `position` is the slider's position after the action, in the units of setScrollBar;
+    // sliderTracking reports every move while the slider is dragged.
     virtual void onScroll(Orientation which, ScrollAction action, int position) {}
     virtual void onMouseClick(MouseButton button, Point at) {}
     // A key pressed while the client area has the focus (a click gives it); true when used.

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -23,6 +22,7 @@
 #include "window/help.hpp"
 #include "window/image_file.hpp"
 #include "window/modal_runner.hpp"
+#include "window/notebook_widget.hpp"
 #include "window/qt_support.hpp"
 #include "window/standard_ids.hpp"
 
@@ -295,8 +295,7 @@ private:
                 widget = new QGroupBox(toQtMnemonic(spec.text), parent);
                 break;
             case ControlKind::notebook: {
-                auto* tabs = new QTabWidget(parent);
-                tabs->setUsesScrollButtons(true);
+                auto* tabs = new NotebookWidget(parent);
                 if (spec.widthChars > 0 || spec.lines > 0) {
                     tabs->setMinimumSize(widthForChars(tabs, spec.widthChars),
                                          tabs->fontMetrics().height() * spec.lines);
@@ -418,9 +417,9 @@ private:
                                  [impl, id](int) { impl->notify(id, Notification::textChanged); });
                 break;
             case ControlKind::notebook:
-                QObject::connect(static_cast<QTabWidget*>(widget), &QTabWidget::currentChanged,
-                                 dialog_,
-                                 [impl, id] { impl->notify(id, Notification::pageTurned); });
+                static_cast<NotebookWidget*>(widget)->onTurned = [impl, id](int) {
+                    impl->notify(id, Notification::pageTurned);
+                };
                 break;
             default:
                 break;
@@ -1093,19 +1092,20 @@ int ListBox::top() const {
 
 namespace {
 
-QTabWidget* tabsOf(Dialog::Impl& impl, int id) {
-    return static_cast<QTabWidget*>(impl.entryOf(id, {ControlKind::notebook}).widget.data());
+NotebookWidget* tabsOf(Dialog::Impl& impl, int id) {
+    return static_cast<NotebookWidget*>(impl.entryOf(id, {ControlKind::notebook}).widget.data());
 }
 
 }  // namespace
 
-int Notebook::addPage(Dialog& page, std::string_view tabText, std::string_view statusText) {
+int Notebook::addPage(Dialog& page, std::string_view tabText, std::string_view statusText,
+                      std::string_view minorTabText) {
     auto& impl = detail::DialogAccess::impl(*dialog_);
     auto& pageImpl = detail::DialogAccess::impl(page);
     if (pageImpl.container != nullptr || &page == dialog_) {
         impl.fault(id_, "page is already in a notebook");
     }
-    QTabWidget* tabs = tabsOf(impl, id_);
+    NotebookWidget* tabs = tabsOf(impl, id_);
     Quiet quiet(impl);
     auto* container = new QWidget;
     auto* box = new QVBoxLayout(container);
@@ -1116,7 +1116,7 @@ int Notebook::addPage(Dialog& page, std::string_view tabText, std::string_view s
     auto* status = new QLabel(toQt(statusText), container);
     status->setTextFormat(Qt::PlainText);
     box->addWidget(status);
-    int index = tabs->addTab(container, toQtMnemonic(tabText));
+    int index = tabs->addPage(container, toQtMnemonic(tabText), toQtMnemonic(minorTabText));
     pageImpl.container = dialog_;
     impl.entry(id_).pages.push_back({&page, container, status});
     detail::DialogAccess::init(page);
@@ -1166,6 +1166,12 @@ std::string Notebook::tabText(int index) const {
     auto& impl = detail::DialogAccess::impl(*dialog_);
     checkIndex(impl, id_, index, pageCount());
     return fromQtMnemonic(tabsOf(impl, id_)->tabText(index));
+}
+
+std::string Notebook::minorTabText(int index) const {
+    auto& impl = detail::DialogAccess::impl(*dialog_);
+    checkIndex(impl, id_, index, pageCount());
+    return fromQtMnemonic(tabsOf(impl, id_)->minorTabText(index));
 }
 
 }  // namespace spulora::window

@@ -79,14 +79,19 @@ private:
 // dialog is open.
 class Notebook {
 public:
-    int addPage(Dialog& page, std::string_view tabText, std::string_view statusText);
+    // A page with its major tab and status text. An empty tab text puts the page into the
+    // section of the major tab before it; a minor tab text gives the page a tab in the row of
+    // minor tabs that the section shows below the major tabs. Every tab stays visible.
+    int addPage(Dialog& page, std::string_view tabText, std::string_view statusText,
+                std::string_view minorTabText = {});
     int pageCount() const;
     Dialog& page(int index) const;
     void turnTo(int index);
     int currentPage() const;
     void setStatusText(int index, std::string_view text);
     std::string statusText(int index) const;
-    std::string tabText(int index) const;
+    std::string tabText(int index) const;  // the major tab's, or the minor tab's without one
+    std::string minorTabText(int index) const;
 
 private:
     friend class Dialog;

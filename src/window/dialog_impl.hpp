@@ -12,8 +12,6 @@
 
 #include "window/dialog.hpp"
 
-class QTabWidget;
-
 namespace spulora::window {
 
 struct NotebookPage {

@@ -1,11 +1,14 @@
 #include "window/help_viewer.hpp"
 
+#include <QApplication>
 #include <QCollator>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "window/help_file.hpp"
@@ -34,6 +37,71 @@ const char kHelpOnHelpText[] =
     "\"Inhalt\" zeigt das Inhaltsverzeichnis, \"Index\" alle Stichwörter in alphabetischer "
     "Reihenfolge, \"Zurück\" den vorher gezeigten Text.</p>";
 
+// Whether the two windows overlap on the screen, frames included.
+bool overlapOnScreen(const QWidget& a, const QWidget& b) {
+    return a.frameGeometry().intersects(b.frameGeometry());
+}
+
+// Puts the help window beside the dialog on the dialog's screen: to its right, to its left,
+// below or above it, whichever side first has room for the help window (shrunk down to its
+// smallest size if need be); right of the dialog, overlapping, when no side has.
+void placeBeside(QWidget& help, const QWidget& dialog) {
+    const QScreen* screen = dialog.screen();
+    const QRect free = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect box = dialog.frameGeometry();
+    // Frame sizes, so that the frames (not only the contents) stay apart.
+    const QSize frame = help.frameGeometry().size() - help.geometry().size();
+    const QSize wanted = help.size() + frame;
+    const QSize least = help.minimumSizeHint().expandedTo(help.minimumSize()) + frame;
+    constexpr int kGap = 8;
+    const int rightRoom = free.right() - box.right() - kGap;
+    const int leftRoom = box.left() - free.left() - kGap;
+    const int belowRoom = free.bottom() - box.bottom() - kGap;
+    const int aboveRoom = box.top() - free.top() - kGap;
+    const int fullWidth = std::min(wanted.width(), free.width());
+    const int fullHeight = std::min(wanted.height(), free.height());
+    const auto clampX = [&](int x, int w) {
+        return std::clamp(x, free.left(), free.right() + 1 - w);
+    };
+    const auto clampY = [&](int y, int h) {
+        return std::clamp(y, free.top(), free.bottom() + 1 - h);
+    };
+    QRect place;
+    if (rightRoom >= least.width()) {
+        const int w = std::min(fullWidth, rightRoom);
+        place = QRect(box.right() + 1 + kGap, clampY(box.top(), fullHeight), w, fullHeight);
+    } else if (leftRoom >= least.width()) {
+        const int w = std::min(fullWidth, leftRoom);
+        place = QRect(box.left() - kGap - w, clampY(box.top(), fullHeight), w, fullHeight);
+    } else if (belowRoom >= least.height()) {
+        const int h = std::min(fullHeight, belowRoom);
+        place = QRect(clampX(box.left(), fullWidth), box.bottom() + 1 + kGap, fullWidth, h);
+    } else if (aboveRoom >= least.height()) {
+        const int h = std::min(fullHeight, aboveRoom);
+        place = QRect(clampX(box.left(), fullWidth), box.top() - kGap - h, fullWidth, h);
+    } else {
+        place = QRect(clampX(box.right() + 1 + kGap, fullWidth), clampY(box.top(), fullHeight),
+                      fullWidth, fullHeight);
+    }
+    help.resize(place.size() - frame);
+    help.move(place.topLeft());  // the frame's top-left corner
+}
+
+// Follows the modality events of the help window: a window blocked by a modal dialog takes
+// no clicks and no keys.
+class BlockWatcher final : public QObject {
+public:
+    using QObject::QObject;
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) blocked = true;
+        if (event->type() == QEvent::WindowUnblocked) blocked = false;
+        return false;
+    }
+};
+
 }  // namespace
 
 struct HelpViewer::Impl {
@@ -41,6 +109,7 @@ struct HelpViewer::Impl {
     QPointer<QWidget> widget;
     QTextBrowser* browser = nullptr;
     QPushButton* back = nullptr;
+    BlockWatcher* blockWatcher = nullptr;
     bool loaded = false;
     HelpFileLoad::Status status = HelpFileLoad::Status::missing;
     HelpFile file;
@@ -197,6 +266,8 @@ HelpViewer::HelpViewer(std::string fileName, std::string_view windowTitle)
     impl_->widget = widget;
     detail::WindowAccess::attach(*this, widget);
     widget->setWindowTitle(toQt(windowTitle));
+    impl_->blockWatcher = new BlockWatcher(widget);
+    widget->installEventFilter(impl_->blockWatcher);
     auto* box = new QVBoxLayout(widget);
     auto* buttons = new QHBoxLayout;
     auto* contents = new QPushButton(QStringLiteral("&Inhalt"), widget);
@@ -235,9 +306,30 @@ HelpViewer::~HelpViewer() {
 
 void HelpViewer::show(const HelpRequest& request) {
     impl_->go(request);
-    impl_->widget->show();
-    impl_->widget->raise();
-    impl_->widget->activateWindow();
+    QWidget* widget = impl_->widget;
+    const bool wasVisible = widget->isVisible();
+    // Help asked for from a modal dialog belongs to that dialog: the dialog's modality does
+    // not block it, so it can be scrolled, followed and closed while the dialog waits.
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == widget) dialog = nullptr;
+    widget->show();
+    widget->windowHandle()->setTransientParent(dialog != nullptr ? dialog->windowHandle()
+                                                                 : nullptr);
+    if (dialog != nullptr && (!wasVisible || overlapOnScreen(*widget, *dialog))) {
+        placeBeside(*widget, *dialog);
+    }
+    widget->raise();
+    widget->activateWindow();
+}
+
+bool HelpViewer::takesInput() const {
+    return impl_->widget->isVisible() && !impl_->blockWatcher->blocked;
+}
+
+bool HelpViewer::covers(const Window& other) const {
+    QWidget* widget = detail::WindowAccess::widget(&other);
+    return widget != nullptr && widget->isVisible() && impl_->widget->isVisible() &&
+           overlapOnScreen(*impl_->widget, *widget);
 }
 
 int HelpViewer::currentPanel() const {

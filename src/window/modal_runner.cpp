@@ -14,6 +14,7 @@
 #include "window/dialog_impl.hpp"
 #include "window/frame_window.hpp"
 #include "window/help_viewer.hpp"
+#include "window/qt_file_dialog.hpp"
 #include "window/qt_menu.hpp"
 #include "window/qt_support.hpp"
 #include "window/standard_ids.hpp"
@@ -59,40 +60,10 @@ public:
 
     std::optional<std::string> runFileDialog(const FileDialogRequest& request,
                                              Window* owner) override {
-        QFileDialog dialog(detail::ownerWidget(owner), toQt(request.title));
-        // The toolkit's own dialog behaves the same on every desktop and under test drivers.
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setAcceptMode(request.kind == FileDialogRequest::Kind::open
-                                 ? QFileDialog::AcceptOpen
-                                 : QFileDialog::AcceptSave);
-        dialog.setFileMode(request.kind == FileDialogRequest::Kind::open ? QFileDialog::ExistingFile
-                                                                         : QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-        if (!request.buttonText.empty()) {
-            dialog.setLabelText(QFileDialog::Accept, toQt(request.buttonText));
-        }
-        // File names are bytes: they pass through QString in the local 8-bit file-name
-        // encoding, as Qt's own file calls and names from the command line do.
-        QString initial = QFile::decodeName(QByteArray::fromStdString(request.initialName));
-        QFileInfo info(initial);
-        if (initial.contains(u'/')) {
-            dialog.setDirectory(info.absolutePath());
-            initial = info.fileName();
-        }
-        if (initial.contains(u'*') || initial.contains(u'?')) {
-            // A pattern filters the list; file names on this system differ in case, so the
-            // pattern matches both.
-            QString lower = initial.toLower();
-            QString upper = initial.toUpper();
-            QString patterns = lower == upper ? initial : upper + u' ' + lower;
-            dialog.setNameFilters({patterns, QStringLiteral("Alle Dateien (*)")});
-        } else if (!initial.isEmpty()) {
-            dialog.selectFile(initial);
-        }
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-            return std::nullopt;
-        }
-        return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+        QFileDialog dialog(detail::ownerWidget(owner));
+        setUpFileDialog(dialog, request);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return chosenFile(dialog);
     }
 
     int runPopupMenu(const Menu& menu, Window* owner) override {

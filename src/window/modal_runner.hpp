@@ -20,7 +20,8 @@ struct FileDialogRequest {
     std::string title;       // code page 850
     std::string buttonText;  // code page 850, the text of the confirming button
     // Native file name or pattern. A pattern such as "*.VDB" filters the list and matches
-    // names in either case ("*.vdb" too); a name is preselected.
+    // names in either case ("*.vdb" too); a name is preselected. A save dialog with such a
+    // pattern adds its extension to a chosen name that has none ("FILME" is FILME.VDB).
     std::string initialName;
     // A save dialog asks before an existing file is chosen; false when the caller asks.
     bool confirmOverwrite = true;

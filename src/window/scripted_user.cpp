@@ -4,20 +4,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "db/codepage850.hpp"
+#include "window/application.hpp"
 #include "window/dialog_impl.hpp"
+#include "window/help_viewer.hpp"
 #include "window/key_click.hpp"
+#include "window/notebook_widget.hpp"
+#include "window/qt_file_dialog.hpp"
 #include "window/qt_support.hpp"
 
 namespace spulora::window {
@@ -312,17 +317,47 @@ void DialogProbe::key(int id, KeyEvent key) {
     sendKey(widget, key);
 }
 
+namespace {
+
+NotebookWidget* notebookOf(Dialog& dialog, int notebookId) {
+    return static_cast<NotebookWidget*>(detail::DialogAccess::impl(dialog)
+                                            .entryOf(notebookId, {ControlKind::notebook})
+                                            .widget.data());
+}
+
+}  // namespace
+
 void DialogProbe::turnTo(int notebookId, int page) {
     if (!usable(notebookId, "turn the page")) return;
-    auto* tabs = static_cast<QTabWidget*>(detail::DialogAccess::impl(*target_)
-                                              .entryOf(notebookId, {ControlKind::notebook})
-                                              .widget.data());
-    if (page < 0 || page >= tabs->count()) {
+    NotebookWidget* tabs = notebookOf(*target_, notebookId);
+    QAbstractButton* tab = tabs->tabOf(page);
+    if (tab == nullptr) {
         reportScriptFailure(describe(*target_) + ", notebook " + std::to_string(notebookId) +
                             " has no page " + std::to_string(page));
         return;
     }
-    tabs->setCurrentIndex(page);
+    // The minor tab of another section shows once its section's major tab was clicked.
+    if (!tab->isVisible()) tabs->sectionTabOf(page)->click();
+    if (tabs->currentIndex() != page) tab->click();
+    if (tabs->currentIndex() != page) {
+        reportScriptFailure(describe(*target_) + ", notebook " + std::to_string(notebookId) +
+                            ": page " + std::to_string(page) + " has no tab to click");
+    }
+}
+
+bool DialogProbe::isTabShown(int notebookId, int page) const {
+    NotebookWidget* tabs = notebookOf(*target_, notebookId);
+    QAbstractButton* tab = tabs->tabOf(page);
+    if (tab == nullptr || !tab->isVisible()) return false;
+    // Whole and inside the dialog as it is now.
+    QWidget* dialog = detail::DialogAccess::widget(*top_);
+    const QRect place(tab->mapTo(dialog, QPoint(0, 0)), tab->size());
+    return dialog->rect().contains(place) && tab->visibleRegion().boundingRect() == tab->rect();
+}
+
+bool DialogProbe::hasMinorTab(int notebookId, int page) const {
+    NotebookWidget* tabs = notebookOf(*target_, notebookId);
+    return page >= 0 && page < tabs->count() && tabs->hasMinorTab(page);
 }
 
 DialogProbe DialogProbe::page(int notebookId, int page) const {
@@ -389,6 +424,31 @@ void DialogProbe::saveImage(const std::string& fileName) const {
 }
 
 // ---- FileDialogProbe, PopupProbe ----
+
+struct FileDialogProbe::Shown {
+    QFileDialog dialog;
+};
+
+FileDialogProbe::FileDialogProbe(const FileDialogRequest& request) : request_(request) {}
+
+FileDialogProbe::~FileDialogProbe() = default;
+
+std::vector<std::string> FileDialogProbe::shownTexts() {
+    if (!shown_) {
+        shown_ = std::make_unique<Shown>();
+        setUpFileDialog(shown_->dialog, request_);
+        shown_->dialog.show();
+    }
+    std::vector<std::string> texts;
+    for (const QLabel* label : shown_->dialog.findChildren<QLabel*>()) {
+        if (label->isVisible()) texts.push_back(label->text().remove(u'&').toStdString());
+    }
+    for (const QAbstractButton* button : shown_->dialog.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty())
+            texts.push_back(button->text().remove(u'&').toStdString());
+    }
+    return texts;
+}
 
 void FileDialogProbe::choose(std::string nativePath) {
     answer_ = std::move(nativePath);
@@ -520,6 +580,7 @@ void ScriptedUser::runDialog(Dialog& dialog) {
     }
     QPointer<QDialog> widget = detail::DialogAccess::widget(dialog);
     QPointer<QWidget> previous = QApplication::activeWindow();
+    widget->setWindowModality(Qt::ApplicationModal);
     widget->show();
     // Active at once, as on a desktop: the focus is where the dialog put it, and keys such
     // as Tab and Enter reach the control that has it.
@@ -590,6 +651,8 @@ int ScriptedUser::runPopupMenu(const Menu& menu, Window*) {
 
 void ScriptedUser::showHelp(const HelpRequest& request) {
     help_.push_back(request);
+    if (!showsHelpWindow_ || !Application::exists()) return;
+    if (HelpViewer* viewer = Application::instance().helpViewer()) viewer->show(request);
 }
 
 bool ScriptedUser::openWithDesktop(const std::string& nativePath) {

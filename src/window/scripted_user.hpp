@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,7 +16,7 @@
 
 // The scripted user: the modal runner of dialog tests. When a dialog opens, its real widgets
 // are built and shown (offscreen in tests), its onInit has run, and the test's script for that
-// dialog id acts on the controls as a person would:
+// dialog id acts on the controls as a person would (the dialog is modal, as in the program):
 //
 //   ScriptedUser user;
 //   user.on(14, [](DialogProbe& d) { d.type(105, "Alien"); d.press(200); });
@@ -75,6 +76,10 @@ public:
     std::vector<int> selectedIndices(int id) const;
     int textLimit(int id) const;
     int currentPage(int notebookId) const;
+    // Whether the tab a user clicks for the page is shown whole inside the dialog (a minor
+    // tab only while its section is on top), and whether the page has a minor tab.
+    bool isTabShown(int notebookId, int page) const;
+    bool hasMinorTab(int notebookId, int page) const;
     std::string statusText(int notebookId) const;  // of the page on top
     int focused() const;  // the id of the control with the focus, 0 for none
     bool isDismissed() const;
@@ -92,16 +97,24 @@ private:
 
 class FileDialogProbe {
 public:
+    ~FileDialogProbe();
     const FileDialogRequest& request() const { return request_; }
+    // The answer, as a person gives it by typing a name (the save dialog's default extension
+    // is added to a name without one, as the program's dialog does) or cancelling.
     void choose(std::string nativePath);
     void cancel();
+    // The texts of the dialog's labels and buttons (UTF-8), as the program's file dialog
+    // shows them for this request.
+    std::vector<std::string> shownTexts();
 
 private:
     friend class ScriptedUser;
-    explicit FileDialogProbe(const FileDialogRequest& request) : request_(request) {}
+    explicit FileDialogProbe(const FileDialogRequest& request);
+    struct Shown;
     const FileDialogRequest& request_;
     std::optional<std::string> answer_;
     bool answered_ = false;
+    std::unique_ptr<Shown> shown_;
 };
 
 class PopupProbe {
@@ -148,6 +161,8 @@ public:
     // The files handed to the desktop, in order; the desktop takes them unless told not to.
     const std::vector<std::string>& openedFiles() const { return opened_; }
     void setDesktopTakesFiles(bool on) { desktopTakesFiles_ = on; }
+    // Help requests also go to the application's help window, as in the program.
+    void showHelpWindow(bool on = true) { showsHelpWindow_ = on; }
 
     void runDialog(Dialog& dialog) override;
     void openDialog(Dialog& dialog) override;
@@ -177,6 +192,7 @@ private:
     std::vector<HelpRequest> help_;
     std::vector<std::string> opened_;
     bool desktopTakesFiles_ = true;
+    bool showsHelpWindow_ = false;
     ModalRunner* previous_ = nullptr;
 };
 

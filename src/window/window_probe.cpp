@@ -256,7 +256,7 @@ void ChildWindowProbe::wheel(int notches, unsigned modifiers) {
 
 void ChildWindowProbe::scroll(Orientation which, ScrollAction action) {
     QScrollBar* bar = requiredScrollBar(*child_, which);
-    if (bar == nullptr) return;
+    if (bar == nullptr || !bar->isEnabled()) return;  // an inactive bar takes no clicks
     switch (action) {
         case ScrollAction::lineBack:
             bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
@@ -278,9 +278,17 @@ void ChildWindowProbe::scroll(Orientation which, ScrollAction action) {
     settle();
 }
 
+void ChildWindowProbe::dragSlider(Orientation which, int position) {
+    QScrollBar* bar = requiredScrollBar(*child_, which);
+    if (bar == nullptr || !bar->isEnabled()) return;  // an inactive bar takes no clicks
+    bar->setSliderDown(true);
+    bar->setSliderPosition(position);
+    settle();
+}
+
 void ChildWindowProbe::releaseSlider(Orientation which, int position) {
     QScrollBar* bar = requiredScrollBar(*child_, which);
-    if (bar == nullptr) return;
+    if (bar == nullptr || !bar->isEnabled()) return;  // an inactive bar takes no clicks
     bar->setSliderDown(true);
     bar->setSliderPosition(position);
     bar->setSliderDown(false);
@@ -293,7 +301,15 @@ int ChildWindowProbe::scrollPosition(Orientation which) const {
 
 int ChildWindowProbe::scrollVisiblePercent(Orientation which) const {
     QScrollBar* bar = detail::ChildAccess::scrollBar(*child_, which);
-    return bar == nullptr ? 0 : bar->pageStep();
+    if (bar == nullptr) return 0;
+    if (!bar->isEnabled()) return 100;
+    const long long length = bar->maximum() - bar->minimum() + bar->pageStep();
+    return static_cast<int>(100LL * bar->pageStep() / length);
+}
+
+bool ChildWindowProbe::isScrollBarActive(Orientation which) const {
+    QScrollBar* bar = detail::ChildAccess::scrollBar(*child_, which);
+    return bar != nullptr && bar->isEnabled();
 }
 
 void ChildWindowProbe::resizeClient(Size size) {

@@ -58,9 +58,12 @@ public:
     void key(const KeyEvent& key);             // to the client area
     void wheel(int notches, unsigned modifiers = noModifier);
     void scroll(Orientation which, ScrollAction action);  // arrows and page areas
+    void dragSlider(Orientation which, int position);     // drag the slider there, hold it
     void releaseSlider(Orientation which, int position);  // drag the slider there, let go
     int scrollPosition(Orientation which) const;
-    int scrollVisiblePercent(Orientation which) const;  // the slider's length, 1 to 100
+    // The slider's length in percent of the track, rounded down; 100 when the bar is inactive.
+    int scrollVisiblePercent(Orientation which) const;
+    bool isScrollBarActive(Orientation which) const;
     void resizeClient(Size size);
     // As the sub-window's minimise and restore controls: a minimised child is not painted.
     void minimize();

@@ -252,6 +252,22 @@ TEST_F(FileCommands, SaveAsCancelledChangesNothing) {
     EXPECT_EQ(readFileBytes(path), readFileBytes(fixture("vf2_fields.VDB")));
 }
 
+TEST_F(FileCommands, ANameTypedWithoutExtensionIsSavedAsVdbAndOpensAgain) {
+    start();
+    enterFilm("Alien");
+    chooseSaveName(dir.file("FILME"));
+    frame->chooseMenu(ids::kCmdSaveAs);
+    EXPECT_EQ(main->currentFileName(), dir.file("FILME.VDB"));
+    EXPECT_EQ(dir.listing(), "FILME.VDB\n");
+    EXPECT_EQ(main->modifiedFlag(), 0);
+    // The open dialog takes the name as chosen: a file without extension stays unfound.
+    user.onFileDialog(ids::kOpenFileDialog,
+                      [&](FileDialogProbe& f) { f.choose(dir.file("FILME")); });
+    user.on(ids::kLoadFailedDialog, [](DialogProbe& d) { d.press(ids::kOk); });
+    frame->chooseMenu(ids::kCmdOpen);
+    EXPECT_EQ(main->currentFileName(), "");
+}
+
 TEST_F(FileCommands, SwitchesShowTheirCheckMarks) {
     start();
     frame->chooseMenu(ids::kCmdAutoMode);

@@ -44,7 +44,7 @@ protected:
         main->printSettings().occupancyPageNumbers = 1;
         main->printSettings().occupancySubtitle = "Stand Dezember";
         user.on(ids::kPrintListDialog, [](DialogProbe& d) {
-            EXPECT_EQ(d.text(ids::kPrintListPrinter), "PDF-Datei");
+            EXPECT_EQ(d.text(ids::kPrintListPrinter), "Ausgabe in PDF-Datei");
             d.click(ids::kPrintOccupancy);
             d.press(ids::kOk);
         });

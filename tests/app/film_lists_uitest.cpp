@@ -175,13 +175,15 @@ TEST_F(FilmLists, ALongJobShowsItsProgressAndAbbruchStopsIt) {
 }
 
 TEST_F(FilmLists, FilmListShowsAllTitlesAndTheChosenFilm) {
+    expectFilmShown("Alien");
     expectFilmShown("Brazil");
     expectFilmShown("Dune");
     user.on(ids::kFilmListDialog, [&](DialogProbe& d) {
         EXPECT_EQ(d.title(), "Filmliste");
         EXPECT_EQ(d.items(ids::kFilmList), titleOrder);
         EXPECT_FALSE(d.dialog().hasControl(ids::kSort));
-        d.press(ids::kShowButton);  // nothing selected: nothing shown
+        EXPECT_EQ(d.selected(ids::kFilmList), 0);
+        d.press(ids::kShowButton);  // the first line is selected from the start
         d.select(ids::kFilmList, 1);
         d.press(ids::kShowButton);
         d.doubleClick(ids::kFilmList, 3);

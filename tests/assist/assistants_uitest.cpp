@@ -202,6 +202,9 @@ TEST_F(Assistants, ActorNotebookOpensAtTheInitialLetterWithTheNamesAndTheirFilms
     user.on(ids::kNameListNotebook, [&](DialogProbe& d) {
         EXPECT_EQ(d.title(), "Schauspielerliste");
         EXPECT_EQ(d.currentPage(kNotebook), M);
+        for (int letter = 0; letter < 26; ++letter) {
+            EXPECT_TRUE(d.isTabShown(kNotebook, letter)) << char('A' + letter);
+        }
         EXPECT_EQ(d.statusText(kNotebook), "Schauspielernamen mit dem Anfangsbuchstaben \"M\"");
         DialogProbe page = d.page(kNotebook, M);
         EXPECT_EQ(page.items(kNames), Lines{"Max Moor"});  // lead roles only

@@ -237,7 +237,7 @@ TEST(StoredTextInput, LongStoredTextsAreShownWholeAndKept) {
     ColumnFilter filter;
     filter.text = longText;
     user.on(ids::kTableFilterDialog, [](DialogProbe& d) { d.press(ids::kOk); });
-    ASSERT_TRUE(editFilterDialog(filter, nullptr));
+    ASSERT_TRUE(editFilterDialog(filter, TableColumn::Title, nullptr));
     EXPECT_EQ(filter.text, longText);
 
     PrintSettings print;

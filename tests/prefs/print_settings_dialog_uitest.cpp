@@ -41,6 +41,30 @@ TEST(PrintSettingsDialog, EachCommandOpensItsPageFirst) {
     }
 }
 
+TEST(PrintSettingsDialog, TheLongListIsAMinorTabUnderTheFilmList) {
+    window::ScriptedUser user;
+    user.on(ids::kPrintSettingsDialog, [](DialogProbe& d) {
+        // The major tabs "~Filmdaten", "Film~liste", "~Belegungsliste" at the default size; the
+        // two film lists have minor tabs, shown under "Film~liste" only.
+        for (int page : {0, 1, 3}) EXPECT_TRUE(d.isTabShown(kNotebook, page)) << page;
+        for (int page : {0, 1, 2, 3})
+            EXPECT_EQ(d.hasMinorTab(kNotebook, page), page == 1 || page == 2) << page;
+        EXPECT_FALSE(d.isTabShown(kNotebook, 2));
+        d.turnTo(kNotebook, 1);
+        EXPECT_TRUE(d.isTabShown(kNotebook, 2));
+        EXPECT_EQ(d.dialog().notebook(kNotebook).minorTabText(1), "Kurze Filmliste");
+        EXPECT_EQ(d.dialog().notebook(kNotebook).minorTabText(2), "Lange Filmliste");
+        d.turnTo(kNotebook, 2);
+        EXPECT_EQ(d.currentPage(kNotebook), 2);
+        d.turnTo(kNotebook, 3);
+        EXPECT_FALSE(d.isTabShown(kNotebook, 2));
+        d.press(ids::kCancel);
+    });
+    PrintSettings settings;
+    EXPECT_FALSE(editPrintSettings(settings, 1, nullptr));
+    user.expectAllShown();
+}
+
 TEST(PrintSettingsDialog, PagesShowTheSettings) {
     PrintSettings settings;
     settings.setPrints(FilmDataField::Director, false);

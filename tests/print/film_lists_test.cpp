@@ -106,6 +106,36 @@ protected:
     PrintSettings settings;
 };
 
+// A title too long for its line is cut before the running time (20 before it), or at the right
+// margin without one; no text ends beyond the margin (device x 1800). A byte is 24.6875 wide.
+TEST_F(FilmLists, LongTitlesAreCutBeforeTheRunningTimeAndAtTheMargin) {
+    const std::string title(80, 'T');
+    add({{title.c_str(), 3, 1, 132}, {(title + "2").c_str(), 4, 1, 0}});
+    settings.shortListCassette = 1;
+    settings.shortListRunningTime = 1;
+    settings.occupancyCassette = 1;
+    settings.occupancyRunningTime = 1;
+    for (FilmListKind kind : {FilmListKind::shortList, FilmListKind::occupancy}) {
+        spooler->jobs.clear();
+        Drawing drawn;
+        for (const Drawn& d : print(kind))
+            if (d.text != "----") drawn.push_back(d);
+        // "132 min." starts at 1800 - 197 = 1603: the title from 230 ends by 1583, so it keeps
+        // (1583 - 230) / 24.6875 = 54 bytes; without a time it reaches the margin: 63 bytes.
+        ASSERT_EQ(drawn.size(), 5u);
+        EXPECT_EQ(drawn[1], (Drawn{1, 230, drawn[1].y, std::string(54, 'T')}));
+        EXPECT_EQ(drawn[2], (Drawn{1, 1603, drawn[1].y, "132 min."}));
+        EXPECT_EQ(drawn[4], (Drawn{1, 230, drawn[4].y, std::string(63, 'T')}));
+    }
+    // Without the cassette column the title starts at the left margin.
+    settings.shortListCassette = 0;
+    spooler->jobs.clear();
+    const Drawing drawn = print(FilmListKind::shortList);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].text, std::string(60, 'T'));  // (1583 - 100) / 24.6875 = 60.07
+    EXPECT_EQ(drawn[2].text, std::string(68, 'T'));  // (1800 - 100) / 24.6875 = 68.86
+}
+
 TEST_F(FilmLists, ShortListPrintsCassetteTitleAndTimeColumns) {
     add({{"Brazil", 4, 1, 132}, {"Alien", 0, 0, 0}, {nullptr, 2, 1, 90}});
     settings.shortListCassette = 1;

@@ -93,8 +93,8 @@ protected:
 TEST_F(QtPrintSpoolerTest, ThePdfQueueIsAlwaysOfferedAndIsTheDefaultWithoutPrinters) {
     ASSERT_GE(device.queueCount(), 1);
     const int last = device.queueCount();
-    EXPECT_EQ(device.queue(last).queueName, "PDF-Datei");
-    EXPECT_EQ(device.queueLabel(last), "PDF-Datei");
+    EXPECT_EQ(device.queue(last).queueName, "Ausgabe in PDF-Datei");
+    EXPECT_EQ(device.queueLabel(last), "Ausgabe in PDF-Datei");
     EXPECT_EQ(device.selectDefaultQueue(), last);
     ASSERT_TRUE(device.prepare());
     // A4 with no unprintable strips.
@@ -221,7 +221,7 @@ TEST_F(QtPrintSpoolerTest, AFileThatCannotBeWrittenFailsTheJob) {
 TEST_F(QtPrintSpoolerTest, JobPropertiesChooseTheSheetAndDamagedOnesFallBackToA4) {
     std::string edited;
     spooler->setPropertiesEditor([&](const QueueDetails& queue, JobProperties& properties) {
-        EXPECT_EQ(queue.name, "PDF-Datei");
+        EXPECT_EQ(queue.name, "Ausgabe in PDF-Datei");
         properties = edited;
         return true;
     });

@@ -25,14 +25,19 @@ TEST(NumberCriterion, ClassifiesAndTakesBounds) {
         {"70000", K::exact, 4464, 4464},  // modulo 65536
         {"40000", K::exact, -25536, -25536},
         {"", K::invalid, 0, 0},
-        {" 5", K::invalid, 0, 0},
-        {"5 ", K::invalid, 0, 0},
+        {" 5", K::exact, 5, 5},  // blanks around numbers and hyphens are left out
+        {"1980 ", K::exact, 1980, 1980},
+        {"1990 - 1999", K::range, 1990, 1999},
+        {" 10 -", K::atLeast, 10, 0},
+        {"-  20 ", K::atMost, 0, 20},
+        {"19 90", K::invalid, 0, 0},  // a blank inside a number is not
+        {"1 9-20", K::invalid, 0, 0},
+        {"   ", K::invalid, 0, 0},
         {"19x0", K::invalid, 0, 0},
         {"abc", K::invalid, 0, 0},
         {"-5-", K::invalid, 0, 0},
         {"--5", K::invalid, 0, 0},
         {"5--", K::invalid, 0, 0},
-        {"1 - 5", K::invalid, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

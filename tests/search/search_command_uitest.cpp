@@ -8,6 +8,7 @@
 #include "db/cp850_literal.hpp"
 #include "db/database_file.hpp"
 #include "resources/ids.hpp"
+#include "search/criteria_dialog.hpp"
 #include "support/temp_dir.hpp"
 #include "window/dialog.hpp"
 #include "window/scripted_user.hpp"
@@ -90,12 +91,12 @@ TEST_F(Search, NothingFoundOffersTheFormAgainOrTheEnd) {
 
 TEST_F(Search, BackFromTheResultShowsEveryCriterionAgain) {
     user.on(ids::kSearchCriteriaDialog, [](DialogProbe& d) {
-        EXPECT_EQ(d.textLimit(ids::kFilmYear), 9);
+        EXPECT_EQ(d.textLimit(ids::kFilmYear), 13);
         d.type(ids::kFilmCassetteNumber, "-");
         d.type(ids::kFilmPosition, "0-100");
         d.type(ids::kFilmTitle, " alien ");
         d.type(ids::kFilmYear, "1970-1990");
-        d.type(ids::kFilmRunningTime, "abc");
+        d.type(ids::kFilmRunningTime, " 0 - 200 ");
         d.press(ids::kActorsButton);
         d.press(ids::kCrewButton);
         EXPECT_EQ(d.items(ids::kFilmActors), (Lines{"Weaver *"}));
@@ -124,7 +125,7 @@ TEST_F(Search, BackFromTheResultShowsEveryCriterionAgain) {
         EXPECT_EQ(d.text(ids::kFilmPosition), "0-100");
         EXPECT_EQ(d.text(ids::kFilmTitle), "alien");
         EXPECT_EQ(d.text(ids::kFilmYear), "1970-1990");
-        EXPECT_EQ(d.text(ids::kFilmRunningTime), "abc");
+        EXPECT_EQ(d.text(ids::kFilmRunningTime), "0 - 200");
         EXPECT_EQ(d.items(ids::kFilmActors), (Lines{"Weaver *"}));
         EXPECT_EQ(d.items(ids::kFilmCrew), (Lines{"Scott"}));
         // Removing the crew criterion with a double click on its line.
@@ -144,7 +145,7 @@ TEST_F(Search, BackFromTheResultShowsEveryCriterionAgain) {
     });
     user.on(ids::kSearchCriteriaDialog, [](DialogProbe& d) {
         EXPECT_EQ(d.text(ids::kFilmTitle), "alien");
-        EXPECT_EQ(d.text(ids::kFilmRunningTime), "abc");
+        EXPECT_EQ(d.text(ids::kFilmRunningTime), "0 - 200");
         EXPECT_EQ(d.items(ids::kFilmActors), (Lines{"Weaver *"}));
         d.press(ids::kCancel);
     });
@@ -194,6 +195,62 @@ TEST_F(Search, CategoryCriteriaFindTheFilmsThatHaveThemAll) {
     user.on(ids::kSearchResultDialog, [](DialogProbe& d) {
         EXPECT_EQ(d.items(ids::kFilmList), (Lines{"Aliens", "Blade Runner", "Die Hard"}));
         d.press(ids::kEnd);
+    });
+    run();
+}
+
+TEST_F(Search, ANumberCriterionThatFitsNoFormIsNamedAndTheFormStaysOpen) {
+    user.on(ids::kSearchCriteriaDialog, [](DialogProbe& d) {
+        d.type(ids::kFilmYear, "1980 - x");
+        d.press(ids::kSearchButton);
+        EXPECT_FALSE(d.isDismissed());
+        EXPECT_EQ(d.focused(), ids::kFilmYear);
+        d.type(ids::kFilmYear, " 1980 - 1989");  // blanks around the hyphen are fine
+        d.press(ids::kSearchButton);
+    });
+    user.on(ids::kInvalidNumberDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.text(ids::kMessageLine1),
+                  "Fehler: Die Angabe im Feld \"Jahr\" ist ung\x81ltig.");
+        d.press(ids::kOk);
+    });
+    user.on(ids::kSearchResultDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.items(ids::kFilmList), (Lines{"Aliens", "Blade Runner", "Die Hard"}));
+        d.press(ids::kEnd);
+    });
+    run();
+}
+
+TEST_F(Search, AChosenRecordingModeCanBeTakenBackWithTheEmptyLine) {
+    for (int form : {ids::kSearchCriteriaDialog, ids::kQueryCriteriaDialog}) {
+        ScriptedUser formUser;
+        formUser.on(form, [form](DialogProbe& d) {
+            EXPECT_EQ(d.items(ids::kFilmRecordingMode), (Lines{"", "sp", "lp"}));
+            d.choose(ids::kFilmRecordingMode, 1);
+            EXPECT_EQ(d.text(ids::kFilmRecordingMode), "sp");
+            d.choose(ids::kFilmRecordingMode, 0);
+            d.type(ids::kFilmTitle, "Alien");
+            d.press(form == ids::kSearchCriteriaDialog ? ids::kSearchButton : ids::kOk);
+        });
+        SearchCriteria criteria;
+        EXPECT_TRUE(runCriteriaDialog(criteria, defaults, form, nullptr));
+        EXPECT_EQ(criteria.recordingMode(), "") << form;
+        EXPECT_EQ(criteria.title(), "Alien");
+        formUser.expectAllShown();
+    }
+}
+
+TEST_F(Search, TheResultsFirstLineIsSelected) {
+    user.on(ids::kSearchCriteriaDialog, searchFor("a"));
+    user.on(ids::kSearchResultDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.selected(ids::kFilmList), 0);
+        d.key(ids::kFilmList, window::KeyEvent::virtualKey(window::VirtualKey::enter));
+        d.key(ids::kFilmList, window::KeyEvent::virtualKey(window::VirtualKey::down));
+        EXPECT_EQ(d.selected(ids::kFilmList), 1);
+        d.press(ids::kEnd);
+    });
+    user.on(ids::kFilmDisplayDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.text(ids::kFilmTitle), "Alien");  // Enter showed the first film
+        d.press(ids::kOk);
     });
     run();
 }

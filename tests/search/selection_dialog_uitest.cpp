@@ -51,6 +51,28 @@ TEST(SelectionDialog, ShowsTheInitialValuesAndGivesBackTheEntries) {
     user.expectAllShown();
 }
 
+TEST(SelectionDialog, ANumberCriterionThatFitsNoFormIsNamedAndTheDialogStays) {
+    ScriptedUser user;
+    user.on(ids::kPreselectionDialog, [](DialogProbe& d) {
+        d.choose(kField, line("Jahr"));
+        d.type(kCriterion, "neunzehn");
+        d.press(ids::kOk);
+        EXPECT_FALSE(d.isDismissed());
+        EXPECT_EQ(d.focused(), kCriterion);
+        d.type(kCriterion, "1980 - 1989");
+        d.press(ids::kOk);
+    });
+    user.on(ids::kInvalidNumberDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.text(ids::kMessageLine1),
+                  "Fehler: Die Angabe im Feld \"Jahr\" ist ung\x81ltig.");
+        d.press(ids::kOk);
+    });
+    auto result = runSelectionDialog("Filme anzeigen", {"Filmtitel", "", false});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, (SelectionRequest{"Jahr", "1980 - 1989", false}));
+    user.expectAllShown();
+}
+
 TEST(SelectionDialog, CancelGivesNothing) {
     ScriptedUser user;
     user.on(ids::kPreselectionDialog, [](DialogProbe& d) {

@@ -183,32 +183,60 @@ TEST(TablePrintLayout, CellsSitInTheDoubledColumnsOfTheGrid) {
                   {kTextTopDevice, 820}, {kTextTopDevice - 44, 820}, {kTextTopDevice - 88, 820}}));
 }
 
-// A column that ends beyond the right margin (paper x 1900) and every column right of it get
-// neither cells nor lines; the horizontal lines end at the last line that fits.
-TEST(TablePrintLayout, ColumnsBeyondTheRightMarginAreLeftOut) {
+// Every column that starts left of the right margin (paper x 1900) is printed, the last one cut
+// at the margin, where its closing line stands; a column starting beyond it is left out. A cell's
+// text is cut at its column's right line. At scale 0.8 a byte is 19.75 wide.
+TEST(TablePrintLayout, ColumnsStartingOnThePageArePrintedAndTextsCutAtTheirLines) {
     TablePrint table;
     table.settings.columnShown.fill(0);
     table.settings.columnShown[3] = 1;  // producer
     table.settings.columnShown[4] = 1;  // director
     table.settings.columnShown[5] = 1;  // sound type
-    table.widths[3] = 400;              // title: paper 200 .. 1000
-    table.widths[4] = 450;              // producer: .. 1900, exactly at the margin
-    table.widths[5] = 10;               // director: .. 1920, beyond
-    table.widths[6] = 10;               // sound type: .. 1940
+    table.settings.columnShown[6] = 1;  // picture format
+    table.widths[3] = 200;              // title: paper 200 .. 600
+    table.widths[4] = 200;              // producer: .. 1000
+    table.widths[5] = 300;              // director: .. 1600
+    table.widths[6] = 200;              // sound type: .. 2000, cut at 1900
+    table.widths[7] = 50;               // picture format: from 2000, beyond the margin
     FilmRecord& film = table.addFilm("Alien", 1);
-    film.setText(TextField::Producer, "Carroll");
+    film.setText(TextField::Producer, "Carroll, Giler und Hill");
     film.setText(TextField::Director, "Scott");
-    film.setText(TextField::SoundType, "Stereo");
+    film.setText(TextField::SoundType, "Dolby Stereo Surround");
+    film.setText(TextField::PictureFormat, "16:9");
     ASSERT_EQ(table.print(1, 1), TablePrintResult::printed);
 
-    std::vector<std::string> texts;
-    for (const PrintOp& op : table.spooler->lastJob().texts()) texts.push_back(op.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Alien", "Carroll"}));
+    std::vector<std::pair<int, std::string>> texts;
+    for (const PrintOp& op : table.spooler->lastJob().texts()) texts.emplace_back(op.x, op.text);
+    EXPECT_EQ(texts, (std::vector<std::pair<int, std::string>>{{110, "Alien"},
+                                                               {510, "Carroll, Giler und "},
+                                                               {910, "Scott"},
+                                                               {1510, "Dolby Stereo S"}}));
+    std::vector<int> verticals;
     int rightmost = 0;
-    for (const PrintOp& op : table.spooler->lastJob().opsOf(PrintOp::Kind::LineTo)) {
+    int fromX = 0;
+    for (const PrintOp& op : table.ops()) {
+        if (op.kind == PrintOp::Kind::MoveTo) fromX = op.x;
+        if (op.kind != PrintOp::Kind::LineTo) continue;
+        if (op.x == fromX) verticals.push_back(op.x);
         rightmost = std::max(rightmost, op.x);
     }
-    EXPECT_EQ(rightmost, 1800);  // paper 1900
+    EXPECT_EQ(verticals, (std::vector<int>{100, 500, 900, 1500, 1800}));
+    EXPECT_EQ(rightmost, 1800);  // paper 1900: the horizontal lines end at the margin too
+}
+
+// A number is never cut: in the last column it is printed whole or, past the margin, not at all.
+TEST(TablePrintLayout, ANumberThatDoesNotFitBeforeTheMarginIsLeftOut) {
+    TablePrint table;
+    table.settings.columnShown.fill(0);
+    table.settings.columnShown[10] = 1;              // running time
+    table.widths[3] = 800;                           // title: paper 200 .. 1800
+    table.widths[11] = 100;                          // running time: from 1810, cut at 1900
+    table.addFilm("Alien", 1).runningTime = 117;     // 59 wide: ends at 1769 (device)
+    table.addFilm("Brazil", 2).runningTime = 12345;  // 98 wide: would end at 1808
+    ASSERT_EQ(table.print(1, 1), TablePrintResult::printed);
+    std::vector<std::string> texts;
+    for (const PrintOp& op : table.spooler->lastJob().texts()) texts.push_back(op.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Alien", "117", "Brazil"}));
 }
 
 TEST(TablePrintLayout, JobUsesTheGivenFontAtScaleEightTenths) {

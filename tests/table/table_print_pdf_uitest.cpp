@@ -41,7 +41,7 @@ TEST(TablePrintPdf, TwoHundredRowsReadBackOnFourPages) {
                                                               0,  0,  0, 0,   0, 0};
     window::ScriptedUser user;
     user.on(ids::kTablePrintDialog, [](window::DialogProbe& d) {
-        EXPECT_EQ(d.text(ids::kTablePrintPrinter), "PDF-Datei");
+        EXPECT_EQ(d.text(ids::kTablePrintPrinter), "Ausgabe in PDF-Datei");
         EXPECT_EQ(d.text(ids::kTablePrintLastPage), "4");
         d.press(ids::kOk);
     });

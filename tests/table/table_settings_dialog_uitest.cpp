@@ -34,7 +34,10 @@ TEST(TableSettingsDialog, ThirteenPagesShowTheSettings) {
                               "~Filmtitel",  "~Produzent", "Re~gie",         "~Tonart",
                               "~Bildformat", "SP/~LP",     "L~and",          "~Jahr",
                               "Lauf~zeit"};
-        for (int i = 0; i < 13; ++i) EXPECT_EQ(d.dialog().notebook(kNotebook).tabText(i), tabs[i]);
+        for (int i = 0; i < 13; ++i) {
+            EXPECT_EQ(d.dialog().notebook(kNotebook).tabText(i), tabs[i]);
+            EXPECT_TRUE(d.isTabShown(kNotebook, i)) << i;  // at the default size
+        }
         EXPECT_EQ(d.dialog().notebook(kNotebook).statusText(kYearPage),
                   "Filter f\x81r das Herstellungsjahr bearbeiten");
 
@@ -79,6 +82,30 @@ TEST(TableSettingsDialog, ChangingOnlyTheYearPageChangesOnlyFilter10) {
     expected.filters[9].text = " 1980-1990";  // as typed
     expected.filters[9].include = 0;
     EXPECT_EQ(settings, expected);
+    user.expectAllShown();
+}
+
+TEST(TableSettingsDialog, ANumberFilterThatFitsNoFormIsNamedAndItsPageShown) {
+    TableSettings settings;
+    window::ScriptedUser user;
+    user.on(ids::kTableSettingsDialog, [](DialogProbe& d) {
+        d.turnTo(kNotebook, kYearPage);
+        d.page(kNotebook, kYearPage).type(ids::kFilterText, "19 80");
+        d.turnTo(kNotebook, 0);
+        d.press(ids::kOk);
+        EXPECT_FALSE(d.isDismissed());
+        EXPECT_EQ(d.currentPage(kNotebook), kYearPage);
+        EXPECT_EQ(d.focused(), ids::kFilterText);
+        d.page(kNotebook, kYearPage).type(ids::kFilterText, "1980 ");
+        d.press(ids::kOk);
+    });
+    user.on(ids::kInvalidNumberDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.text(ids::kMessageLine1),
+                  "Fehler: Die Angabe im Feld \"Jahr\" ist ung\x81ltig.");
+        d.press(ids::kOk);
+    });
+    ASSERT_TRUE(editTableSettings(settings, nullptr));
+    EXPECT_EQ(settings.filters[9].text, "1980 ");
     user.expectAllShown();
 }
 

@@ -74,8 +74,13 @@ TEST(TableFilter, RulesForNumbersAndTexts) {
         // An invalid number text: nothing in include mode, everything in exclude mode.
         {TableColumn::RunningTime, "9a", false, true, film("X", 9), false},
         {TableColumn::RunningTime, "9a", false, false, film("X", 9), true},
-        {TableColumn::Year, "   ", false, true, film("X"), false},
         {TableColumn::Year, "*", false, false, film("X"), true},
+        {TableColumn::Year, "19 80", false, true, film("X"), false},
+        // Blanks around numbers and hyphens are left out; blanks alone are no filter.
+        {TableColumn::Year, "1980 ", false, true, film("X"), true},
+        {TableColumn::Year, " 1970 - 1990", false, true, film("X"), true},
+        {TableColumn::Year, "   ", false, true, film("X"), true},
+        {TableColumn::Year, "   ", false, false, film("X"), true},
         {TableColumn::CassetteNumber, "abcdefghijabcdefghijabcdefghijabcdefghij", false, true,
          film("X"), false},
         // Case: bond matches James Bond and BOND unless case-sensitive.

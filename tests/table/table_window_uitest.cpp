@@ -98,7 +98,7 @@ TEST_F(TableWindowTest, TablesAreNumberedFromOnePerRunAndStartFromTheMainSetting
     EXPECT_EQ(first.scrollX(), 0);
 }
 
-TEST_F(TableWindowTest, PageAndLineScrollingStopAtTheEnds) {
+TEST_F(TableWindowTest, PageAndLineScrollingStopWithTheLastRowAtTheBottom) {
     startWith(30);
     TableWindow& table = openTable();
     ChildWindowProbe probe(table);
@@ -113,28 +113,73 @@ TEST_F(TableWindowTest, PageAndLineScrollingStopAtTheEnds) {
     EXPECT_EQ(table.firstRow(), 1);
     scroll(ScrollAction::pageForward);
     EXPECT_EQ(table.firstRow(), 11);
-    EXPECT_EQ(probe.scrollPosition(Orientation::vertical), 33);
-    probe.releaseSlider(Orientation::vertical, 80);
-    EXPECT_EQ(table.firstRow(), 25);
-    scroll(ScrollAction::pageForward);
-    EXPECT_EQ(table.firstRow(), 30);
-    scroll(ScrollAction::lineForward);
-    EXPECT_EQ(table.firstRow(), 31);  // an empty window
-    scroll(ScrollAction::lineForward);
-    EXPECT_EQ(table.firstRow(), 31);
-    scroll(ScrollAction::pageForward);
-    EXPECT_EQ(table.firstRow(), 31);
-    // A filter keeping 5 films: the next rebuild keeps the top row at most at 6.
+    EXPECT_EQ(probe.scrollPosition(Orientation::vertical), 10);  // rows above the window
+    probe.releaseSlider(Orientation::vertical, 15);
+    EXPECT_EQ(table.firstRow(), 16);
+    // Rows 21 to 30 fill the window: no further row, page or slider move leaves an empty one.
+    for (ScrollAction a :
+         {ScrollAction::pageForward, ScrollAction::lineForward, ScrollAction::pageForward}) {
+        scroll(a);
+        EXPECT_EQ(table.firstRow(), 21);
+    }
+    probe.releaseSlider(Orientation::vertical, 100);
+    EXPECT_EQ(table.firstRow(), 21);
+    probe.key(KeyEvent::virtualKey(VirtualKey::down));
+    EXPECT_EQ(table.firstRow(), 21);
+    probe.wheel(-5);
+    EXPECT_EQ(table.firstRow(), 21);
+    // A higher window shows more of the earlier rows, the last row still at the bottom.
+    probe.resizeClient({600, 15 * TableWindow::kRowPitch});
+    probe.paintNow();
+    EXPECT_EQ(table.firstRow(), 16);
+    // A filter keeping 5 films, which all fit: the next rebuild shows them from the first.
     user.on(ids::kTableFilterDialog, [](DialogProbe& d) {
         d.type(ids::kFilterText, "-5");
         d.press(ids::kOk);
     });
-    popup(table, {5, 5}, ids::kTablePopupBesideRows, ids::kTableFirstFilter);
+    popup(table, {590, 5}, ids::kTablePopupBesideRows, ids::kTableFirstFilter);  // beside
     probe.paintNow();
     EXPECT_EQ(table.rows().size(), 5u);
-    EXPECT_EQ(table.firstRow(), 6);
-    scroll(ScrollAction::pageBack);
     EXPECT_EQ(table.firstRow(), 1);
+}
+
+TEST_F(TableWindowTest, ScrollBarsShowTheVisibleShareAndTheTableFollowsTheSlider) {
+    startWith(30);
+    TableWindow& table = openTable();
+    ChildWindowProbe probe(table);
+    EXPECT_TRUE(probe.isScrollBarActive(Orientation::vertical));
+    EXPECT_EQ(probe.scrollVisiblePercent(Orientation::vertical), 33);  // 10 of 30 rows
+    probe.dragSlider(Orientation::vertical, 7);
+    EXPECT_EQ(table.firstRow(), 8);  // before the slider is let go
+    probe.paintNow();
+    probe.dragSlider(Orientation::vertical, 20);
+    EXPECT_EQ(table.firstRow(), 21);
+    probe.releaseSlider(Orientation::vertical, 20);
+    probe.paintNow();
+    EXPECT_EQ(probe.scrollPosition(Orientation::vertical), 20);
+    // A window as high as 40 rows shows all 30 from the first: the bar is inactive.
+    probe.resizeClient({600, 40 * TableWindow::kRowPitch});
+    probe.paintNow();
+    EXPECT_EQ(table.firstRow(), 1);
+    EXPECT_FALSE(probe.isScrollBarActive(Orientation::vertical));
+    EXPECT_EQ(probe.scrollVisiblePercent(Orientation::vertical), 100);
+
+    // The columns fit: the horizontal bar is inactive, and neither keys nor the wheel push the
+    // table to the left.
+    ASSERT_LT(table.totalWidth(), 600);
+    EXPECT_FALSE(probe.isScrollBarActive(Orientation::horizontal));
+    probe.key(KeyEvent::virtualKey(VirtualKey::right));
+    probe.wheel(-1, window::shift);
+    EXPECT_EQ(table.scrollX(), 0);
+    // Narrower than the columns: active, the slider as long as the visible share, and dragging
+    // it moves the table along.
+    probe.resizeClient({100, 10 * TableWindow::kRowPitch});
+    probe.paintNow();
+    const int total = table.totalWidth();
+    EXPECT_TRUE(probe.isScrollBarActive(Orientation::horizontal));
+    EXPECT_EQ(probe.scrollVisiblePercent(Orientation::horizontal), 100 * 100 / total);
+    probe.dragSlider(Orientation::horizontal, 30);
+    EXPECT_EQ(table.scrollX(), -30);
 }
 
 TEST_F(TableWindowTest, HorizontalScrollingStaysWithinTheTable) {
@@ -144,17 +189,20 @@ TEST_F(TableWindowTest, HorizontalScrollingStaysWithinTheTable) {
     probe.resizeClient({100, 10 * TableWindow::kRowPitch});
     probe.paintNow();
     const int total = table.totalWidth();
-    ASSERT_GT(total, 100);
+    ASSERT_GT(total, 120);
     probe.scroll(Orientation::horizontal, ScrollAction::lineBack);
     EXPECT_EQ(table.scrollX(), 0);
     probe.scroll(Orientation::horizontal, ScrollAction::lineForward);
     EXPECT_EQ(table.scrollX(), -20);
+    probe.paintNow();
     probe.scroll(Orientation::horizontal, ScrollAction::pageForward);
-    EXPECT_EQ(table.scrollX(), -120);
+    EXPECT_EQ(table.scrollX(), std::max(-120, 100 - total));
+    // At most until the right edge of the table meets the window's.
     for (int i = 0; i < 20; ++i) probe.scroll(Orientation::horizontal, ScrollAction::pageForward);
-    EXPECT_EQ(table.scrollX(), -total);
+    EXPECT_EQ(table.scrollX(), 100 - total);
+    probe.paintNow();
     probe.releaseSlider(Orientation::horizontal, 50);
-    EXPECT_EQ(table.scrollX(), -(50 * total / 100));
+    EXPECT_EQ(table.scrollX(), -50);
     // Wide enough again: back to the left edge.
     probe.resizeClient({total + 50, 10 * TableWindow::kRowPitch});
     EXPECT_EQ(table.scrollX(), 0);
@@ -176,6 +224,9 @@ TEST_F(TableWindowTest, WheelAndKeysScrollTheRows) {
     EXPECT_EQ(table.firstRow(), 21);
     probe.key(KeyEvent::virtualKey(VirtualKey::home));
     EXPECT_EQ(table.firstRow(), 1);
+    probe.resizeClient({100, 10 * TableWindow::kRowPitch});  // narrower than the columns
+    probe.paintNow();
+    ASSERT_GE(table.totalWidth(), 160);
     probe.wheel(-1, window::shift);
     EXPECT_EQ(table.scrollX(), -60);
     probe.wheel(2, window::shift);
@@ -228,6 +279,35 @@ TEST_F(TableWindowTest, AnEmptyTableOffersOnlyTheTableMenu) {
     EXPECT_FALSE(frame->isMenuEnabled(ids::kCmdTable));
     popup(table, {2, rowY(table, 1)}, ids::kTablePopupBesideRows, ids::kTableFirstSortKey);
     popup(table, {2, 2}, ids::kTablePopupBesideRows, 0);
+}
+
+TEST_F(TableWindowTest, NumberFiltersTakeBlanksAndNameTheFieldOfAnInvalidOne) {
+    startWith(12);  // years 1999 down to 1988
+    TableWindow& table = openTable();
+    user.on(ids::kTableFilterDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.title(), "Jahr");
+        d.type(ids::kFilterText, "1990 x");
+        d.press(ids::kOk);
+        EXPECT_FALSE(d.isDismissed());
+        EXPECT_EQ(d.focused(), ids::kFilterText);
+        d.type(ids::kFilterText, "1995 ");
+        d.press(ids::kOk);
+    });
+    user.on(ids::kInvalidNumberDialog, [](DialogProbe& d) {
+        EXPECT_EQ(d.text(ids::kMessageLine1),
+                  "Fehler: Die Angabe im Feld \"Jahr\" ist ung\x81ltig.");
+        d.press(ids::kOk);
+    });
+    popup(table, {2, rowY(table, 1)}, ids::kTablePopupOnNumber, ids::kTableFirstFilter + 90);
+    EXPECT_EQ(titles(table), Titles{"Film 05"});
+    EXPECT_EQ(table.settings().filters[9].text, "1995 ");  // as typed
+    // Blanks alone hold no number: no filter.
+    user.on(ids::kTableFilterDialog, [](DialogProbe& d) {
+        d.type(ids::kFilterText, "  ");
+        d.press(ids::kOk);
+    });
+    popup(table, {2, rowY(table, 1)}, ids::kTablePopupOnNumber, ids::kTableFirstFilter + 90);
+    EXPECT_EQ(table.rows().size(), 12u);
 }
 
 TEST_F(TableWindowTest, FilterDialogKeepsTheTextAsTypedAndCanExclude) {
@@ -299,9 +379,9 @@ TEST_F(TableWindowTest, AMinimisedTableForgetsADeletedFilmBeforeItIsShownAgain) 
     TableWindow& second = openTable();
     ChildWindowProbe(first).minimize();
     popup(second, {2, rowY(second, 1)}, ids::kTablePopupOnNumber, ids::kTableDeleteFilm);
-    ChildWindowProbe(second).key(KeyEvent::virtualKey(VirtualKey::down));
-    ChildWindowProbe(second).key(KeyEvent::virtualKey(VirtualKey::up));
-    ASSERT_EQ(main->tableDataValid(), 1) << "scrolling no longer marks the data valid";
+    // Two rows fit the window, so nothing scrolls; a right click marks the data valid.
+    popup(second, {2, rowY(second, 1)}, ids::kTablePopupOnNumber, 0);
+    ASSERT_EQ(main->tableDataValid(), 1) << "a right click no longer marks the data valid";
     ASSERT_EQ(main->document().size(), 2u);
     // What the first table's next paint would draw, compared by address only: no film of it
     // may be one that is gone.

@@ -71,16 +71,26 @@ TEST(ChildWindow, ClicksAndScrollCommandsArriveInOurCoordinates) {
     probe.click(MouseButton::left, {1, 1});
     EXPECT_EQ(canvas.rightClicks, std::vector<Point>{(Point{5, 7})});
 
-    canvas.setScrollBar(Orientation::vertical, 40, 10, 30);
-    EXPECT_EQ(probe.scrollPosition(Orientation::vertical), 40);
+    // Units of the window: rows 11 to 20 of 30 shown, the slider a third of the track.
+    canvas.setScrollBar(Orientation::vertical, 10, 10, 30);
+    EXPECT_EQ(probe.scrollPosition(Orientation::vertical), 10);
     EXPECT_EQ(probe.scrollVisiblePercent(Orientation::vertical), 33);
+    EXPECT_TRUE(probe.isScrollBarActive(Orientation::vertical));
     probe.scroll(Orientation::vertical, ScrollAction::lineForward);
     probe.scroll(Orientation::vertical, ScrollAction::pageBack);
-    probe.releaseSlider(Orientation::vertical, 75);
-    ASSERT_GE(canvas.scrolls.size(), 3u);
+    probe.dragSlider(Orientation::vertical, 12);
+    probe.releaseSlider(Orientation::vertical, 15);
+    ASSERT_GE(canvas.scrolls.size(), 4u);
     EXPECT_EQ(canvas.scrolls[0].first, ScrollAction::lineForward);
     EXPECT_EQ(canvas.scrolls[1].first, ScrollAction::pageBack);
-    EXPECT_EQ(canvas.scrolls.back(), std::make_pair(ScrollAction::sliderReleased, 75));
+    EXPECT_EQ(canvas.scrolls[2], std::make_pair(ScrollAction::sliderTracking, 12));
+    EXPECT_EQ(canvas.scrolls.back(), std::make_pair(ScrollAction::sliderReleased, 15));
+    // Everything visible: the bar is inactive and takes no clicks.
+    canvas.setScrollBar(Orientation::vertical, 0, 30, 30);
+    EXPECT_FALSE(probe.isScrollBarActive(Orientation::vertical));
+    const std::size_t before = canvas.scrolls.size();
+    probe.scroll(Orientation::vertical, ScrollAction::pageForward);
+    EXPECT_EQ(canvas.scrolls.size(), before);
     canvas.scrollContents(0, 22);
     canvas.invalidate();
 }

@@ -6,7 +6,10 @@
 
 #include "support/temp_dir.hpp"
 #include "window/application.hpp"
+#include "window/dialog.hpp"
 #include "window/help.hpp"
+#include "window/scripted_user.hpp"
+#include "window/standard_ids.hpp"
 
 namespace spulora::window {
 namespace {
@@ -69,6 +72,43 @@ TEST(HelpViewer, TheProgramsHelpRequestsReachTheApplicationsHelpWindow) {
     EXPECT_EQ(Application::instance().helpViewer()->currentPanel(), 6001);
     EXPECT_TRUE(Application::instance().helpViewer()->isVisible());
     Application::instance().helpViewer()->close();
+}
+
+// Help asked for from a modal dialog: usable while the dialog waits (the dialog's modality
+// does not block it), beside the dialog rather than over it; also when the help window was
+// already open, and so blocked, before the dialog came.
+TEST(HelpViewer, HelpFromAModalDialogTakesInputAndStandsBesideTheDialog) {
+    testsupport::TempDir dir;
+    write(dir.file("Spulora.HLP"),
+          ".panel 1000 Spulora\nDas Programm.\n.panel 6071 Formular\nText [[1000|mehr]].\n");
+    Application::instance().setHelp(dir.file("Spulora.HLP"), "Spulora Online Hilfe");
+    HelpViewer& help = *Application::instance().helpViewer();
+    const DialogTemplate form{71,
+                              "Formular",
+                              {tpl::row({tpl::label("Titel:"), tpl::entry(105, 20)})},
+                              {tpl::pushButton(200, "~Ok", defaultButton), tpl::helpButton()}};
+    for (bool helpOpenBefore : {false, true}) {
+        SCOPED_TRACE(helpOpenBefore ? "help open before" : "help opened from the dialog");
+        if (helpOpenBefore) showHelpPanel(1000);
+        ScriptedUser user;
+        user.showHelpWindow();
+        user.on(71, [&](DialogProbe& d) {
+            if (helpOpenBefore) EXPECT_FALSE(help.takesInput());  // the dialog blocks it
+            d.key(105, KeyEvent::virtualKey(VirtualKey::f1));
+            EXPECT_EQ(help.currentPanel(), 6071);
+            EXPECT_TRUE(help.takesInput());
+            EXPECT_FALSE(help.covers(d.dialog()));
+            d.press(ids::kHelp);  // asked again: still beside the dialog
+            EXPECT_TRUE(help.takesInput());
+            EXPECT_FALSE(help.covers(d.dialog()));
+            d.press(200);
+        });
+        Dialog dialog(form);
+        EXPECT_EQ(dialog.run(), 200);
+        user.expectAllShown();
+        EXPECT_TRUE(help.takesInput());  // stays open, usable, after the dialog closed
+        help.close();
+    }
 }
 
 }  // namespace
