@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# "~Importieren..." and "~Exportieren..." from the "~Datei" menu: a spreadsheet's CSV file
+# "~Importieren..." and "E~xportieren..." from the "~Datei" menu: a spreadsheet's CSV file
 # (semicolons, Windows-1252) comes in through the preview and the report and is saved with
 # F2; then the whole collection goes out as a CSV file that holds every film.
 source "$SPULORA_SOURCE/e2e/lib.sh"
@@ -31,7 +31,7 @@ done
 [ "$(grep -c '^\*END\*' SAMMLUNG.VDB)" = $((before + 2)) ] || fail "F2 did not save the two films"
 grep -q $'^M\x81nchhausen\r$' SAMMLUNG.VDB || fail "the umlaut did not arrive in code page 850"
 
-send_keys "$main" alt+d e Return
+send_keys "$main" alt+d x
 dialog=$(wait_for_window "^Filme exportieren$")
 sleep 0.5
 screenshot export-dialog

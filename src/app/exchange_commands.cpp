@@ -1,4 +1,4 @@
-// "~Importieren..." and "~Exportieren..." of the "~Datei" menu; the dialogs live in exchange/.
+// "~Importieren..." and "E~xportieren..." of the "~Datei" menu; the dialogs live in exchange/.
 
 #include "app/main_window.hpp"
 #include "exchange/export_dialog.hpp"

@@ -65,7 +65,7 @@ const std::vector<Entry>& menuEntries() {
                     separator(),
                     item(ids::kCmdImport, "~Importieren...", "",
                          "Filme aus einer CSV-Datei zur aktuellen Datenbank hinzufügen", 2110),
-                    item(ids::kCmdExport, "~Exportieren...", "",
+                    item(ids::kCmdExport, "E~xportieren...", "",
                          "Filme als CSV-Datei oder HTML-Seite ausgeben", 2111),
                     separator(),
                     item(ids::kCmdAutoMode, "~Automatik", "",

@@ -1,4 +1,4 @@
-// "~Importieren..." and "~Exportieren..." from the menu, with their dialogs.
+// "~Importieren..." and "E~xportieren..." from the menu, with their dialogs.
 #include <gtest/gtest.h>
 
 #include <string>
