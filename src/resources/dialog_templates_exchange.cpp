@@ -18,7 +18,7 @@ const std::vector<DialogTemplate>& exchangeDialogTemplates() {
             {tpl::group(
                  0, "Format",
                  {tpl::radioButton(ids::kExportCsv, "~CSV-Datei für Tabellenkalkulationen"_cp),
-                  tpl::radioButton(ids::kExportHtml, "~HTML-Seite für den Browser"_cp)}),
+                  tpl::radioButton(ids::kExportHtml, "HT~ML-Seite für den Browser"_cp)}),
              tpl::group(0, "Filme",
                         {tpl::radioButton(ids::kExportCollection, "Alle Filme der ~Datenbank"),
                          tpl::radioButton(ids::kExportTable, "Die Zeilen der ~Tabelle"),

@@ -12,7 +12,7 @@ using namespace window;
 const std::vector<DialogTemplate>& tapeDialogTemplates() {
     static const std::vector<DialogTemplate> templates = [] {
         std::vector<DialogTemplate> out;
-        // The list follows what is typed; "Film ~eingeben" opens the film entry form for the
+        // The list follows what is typed; "~Film eingeben" opens the film entry form for the
         // chosen cassette.
         out.push_back(DialogTemplate{
             ids::kSpaceAssistantDialog,
@@ -23,7 +23,7 @@ const std::vector<DialogTemplate>& tapeDialogTemplates() {
                        tpl::radioButton(ids::kSpaceLongPlay, "~lp"), tpl::stretch()}),
              tpl::staticText(ids::kSpaceHeading, "", plain, 60),
              tpl::listBox(ids::kSpaceCassettes, 10, 60)},
-            {tpl::pushButton(ids::kEnterButton, "Film ~eingeben", defaultButton),
+            {tpl::pushButton(ids::kEnterButton, "~Film eingeben", defaultButton),
              tpl::pushButton(ids::kEnd, "~Ende", cancelButton), tpl::helpButton()}});
         out.push_back(DialogTemplate{
             ids::kTapeLengthDialog,

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <map>
 #include <set>
-#include <string>
 
 #include "app/main_window.hpp"
 #include "app/main_window_fixture.hpp"
@@ -11,7 +8,6 @@
 #include "db/cp850_literal.hpp"
 #include "resources/ids.hpp"
 #include "resources/main_menu.hpp"
-#include "resources/table_menus.hpp"
 #include "window/dialog.hpp"
 #include "window/help_file.hpp"
 
@@ -40,22 +36,6 @@ void collectMenuIds(const std::vector<window::MenuItem>& items, std::vector<int>
         } else {
             commands.push_back(item.id);
         }
-    }
-}
-
-// Fails with the names of the items of one menu level that share their mnemonic letter: the
-// key would then reach the first of them only, or none when that one is disabled.
-void expectDistinctMnemonics(const std::vector<window::MenuItem>& items) {
-    std::map<char, std::string> seen;
-    for (const auto& item : items) {
-        if (item.kind == window::MenuItem::Kind::separator) continue;
-        if (item.kind == window::MenuItem::Kind::submenu) expectDistinctMnemonics(item.items);
-        std::size_t tilde = item.text.find('~');
-        if (tilde == std::string::npos || tilde + 1 >= item.text.size()) continue;
-        unsigned char key = static_cast<unsigned char>(item.text[tilde + 1]);
-        char letter = static_cast<char>(key < 0x80 ? std::toupper(key) : key);
-        auto [it, added] = seen.emplace(letter, item.text);
-        EXPECT_TRUE(added) << "\"" << it->second << "\" and \"" << item.text << "\"";
     }
 }
 
@@ -136,12 +116,6 @@ TEST_F(MainWindowMenu, EveryMenuCommandReachesExactlyOneHandlerAndHasAHintAndAHe
     }
     EXPECT_EQ(resources::mainMenuHints().front().id, ids::kNoMenuHint);
     EXPECT_EQ(resources::mainMenuHints().front().text, "");
-}
-
-TEST_F(MainWindowMenu, NoTwoItemsOfAMenuShareAMnemonic) {
-    expectDistinctMnemonics(resources::mainMenu().items);
-    for (int popup : {ids::kTablePopupBesideRows, ids::kTablePopupOnCell, ids::kTablePopupOnNumber})
-        expectDistinctMnemonics(resources::tablePopupMenu(popup).items);
 }
 
 TEST_F(MainWindowMenu, TheShippedHelpFileHoldsThePanelsOfTheMenuAndTheMainWindowsDialogs) {

@@ -101,7 +101,7 @@ TEST_F(SpaceAssistant, ListsTheCassettesWithRoomBestFitFirstAsTheUserTypes) {
     EXPECT_EQ(main->document().size(), 8u);
 }
 
-// The two steps of the collector: the running time, then "Film ~eingeben" on the best fit.
+// The two steps of the collector: the running time, then "~Film eingeben" on the best fit.
 TEST_F(SpaceAssistant, EntersTheNewFilmOnTheChosenCassetteAfterItsLastFilm) {
     user.on(ids::kSpaceAssistantDialog, [](DialogProbe& d) {
         d.type(kTime, "110");
