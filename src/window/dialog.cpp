@@ -692,6 +692,7 @@ void Dialog::setText(int id, std::string_view text) {
         case ControlKind::groupBox:
             static_cast<QGroupBox*>(e.widget.data())->setTitle(toQtMnemonic(text));
             break;
+        case ControlKind::listBox:
         case ControlKind::notebook:
         case ControlKind::icon:
         case ControlKind::spinButton:
@@ -725,6 +726,7 @@ std::string Dialog::getText(int id) const {
             return fromQtMnemonic(static_cast<QGroupBox*>(e.widget.data())->title());
         case ControlKind::spinButton:
             return std::to_string(static_cast<QSpinBox*>(e.widget.data())->value());
+        case ControlKind::listBox:
         case ControlKind::notebook:
         case ControlKind::icon:
         case ControlKind::progressBar:
