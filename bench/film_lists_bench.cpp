@@ -80,8 +80,10 @@ const FilmCollection& collection(std::size_t count) {
 // queue. The application object lives in main (window_bench_main.cpp).
 struct OccupancyJob {
     const FilmCollection& films;
-    std::string pdf =
-        (std::filesystem::temp_directory_path() / "spulora-occupancy-bench.pdf").string();
+    // Named after the process, so that two runs on one machine do not write one file.
+    std::string pdf = (std::filesystem::temp_directory_path() /
+                       ("spulora-occupancy-bench-" + std::to_string(::getpid()) + ".pdf"))
+                          .string();
     std::shared_ptr<QtPrintSpooler> spooler;
     PrinterDevice device;
     PrintSettings settings;
