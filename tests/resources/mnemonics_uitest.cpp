@@ -1,6 +1,5 @@
-// A mnemonic letter reaches one control or menu item only when no other of its dialog or
-// menu level shares it: with two, the key reaches the first (or nothing, when that one is
-// disabled).
+// A mnemonic letter chooses its control or menu item only when no other of its dialog or menu
+// level shares it: with two, the key at best moves between them and chooses neither.
 #include <gtest/gtest.h>
 
 #include <cctype>
