@@ -27,7 +27,7 @@ using window::VirtualKey;
 class FileGuards : public MainWindowTest {
 protected:
     void chooseFile(int dialogId, std::string path, std::string expectedInitial = "*.VDB") {
-        user.onFileDialog(dialogId, [=](FileDialogProbe& f) {
+        user.onFileDialog(dialogId, [this, path, expectedInitial](FileDialogProbe& f) {
             EXPECT_EQ(f.request().initialName, expectedInitial);
             chosenRequests.push_back(f.request());
             f.choose(path);
@@ -36,7 +36,9 @@ protected:
     std::vector<window::FileDialogRequest> chosenRequests;
     void answer(int dialogId, int button, std::string expectedLine1 = {}) {
         user.on(dialogId, [=](DialogProbe& d) {
-            if (!expectedLine1.empty()) EXPECT_EQ(d.text(ids::kMessageLine1), expectedLine1);
+            if (!expectedLine1.empty()) {
+                EXPECT_EQ(d.text(ids::kMessageLine1), expectedLine1);
+            }
             d.press(button);
         });
     }

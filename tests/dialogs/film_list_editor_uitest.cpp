@@ -121,8 +121,11 @@ TEST(FilmListEditor, EachListIsEditedInTheEntryFormInTheOrderGiven) {
         });
         EXPECT_TRUE(editFilmDialog(film, DefaultsLists{}, nullptr));
         EXPECT_EQ(entries(film, c.list), (Lines{"Zweite", "Dritte"}));
-        for (ListField other : {ListField::Categories, ListField::Files, ListField::Pictures})
-            if (other != c.list) EXPECT_EQ(film.listSize(other), 0u);
+        for (ListField other : {ListField::Categories, ListField::Files, ListField::Pictures}) {
+            if (other != c.list) {
+                EXPECT_EQ(film.listSize(other), 0u);
+            }
+        }
         user.expectAllShown();
     }
 }

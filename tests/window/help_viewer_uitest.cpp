@@ -93,7 +93,9 @@ TEST(HelpViewer, HelpFromAModalDialogTakesInputAndStandsBesideTheDialog) {
         ScriptedUser user;
         user.showHelpWindow();
         user.on(71, [&](DialogProbe& d) {
-            if (helpOpenBefore) EXPECT_FALSE(help.takesInput());  // the dialog blocks it
+            if (helpOpenBefore) {
+                EXPECT_FALSE(help.takesInput());  // the dialog blocks it
+            }
             d.key(105, KeyEvent::virtualKey(VirtualKey::f1));
             EXPECT_EQ(help.currentPanel(), 6071);
             EXPECT_TRUE(help.takesInput());
