@@ -1,4 +1,4 @@
-#include "app/film_list_commands.hpp"
+#include "document/film_list_commands.hpp"
 #include "app/main_window.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "prefs/defaults_dialog.hpp"

@@ -1,4 +1,4 @@
-#include "app/film_list_commands.hpp"
+#include "document/film_list_commands.hpp"
 
 #include <utility>
 

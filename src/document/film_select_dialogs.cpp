@@ -1,4 +1,4 @@
-#include "app/film_select_dialogs.hpp"
+#include "document/film_select_dialogs.hpp"
 
 #include "dialogs/film_clipboard.hpp"
 #include "dialogs/film_entry_dialog.hpp"
