@@ -42,9 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NumberCriterionKind kind = classifyNumberCriterion(p[0]);
     NumberCriterion number = NumberCriterion::parse(p[0]);
     if (number.kind != kind) __builtin_trap();
-    (void)lowerBound(p[0]);
-    (void)upperBound(p[0]);
-    (void)exactValue(p[0]);
 
     FilmRecord film;
     film.setText(TextField::Title, p[2]);

@@ -16,8 +16,6 @@ using namespace spulora::literals;
 
 namespace {
 
-constexpr int kMaxRunningTime = 1000;  // as the film entry form takes it
-
 // One line of the list: where the new film would go.
 struct Choice {
     std::int16_t cassette = 0;

@@ -22,8 +22,6 @@ inline constexpr int kDefaultTapeLength = 240;  // minutes at SP: an E-240
 inline constexpr int kMaxTapeLength = 9999;     // four digits, as typed
 // The lengths the preferences offer, in minutes at SP; any other length can be typed.
 inline constexpr int kCommonTapeLengths[] = {60, 90, 120, 180, 195, 240, 260, 280, 300};
-// The highest position the film entry form accepts.
-inline constexpr int kMaxFilmPosition = 100;
 
 // "lp" in any case, blanks around it ignored. Every other mode, "sp" and none included,
 // records at full speed.

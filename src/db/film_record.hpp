@@ -26,6 +26,12 @@ enum class TextField : std::uint8_t {
 };
 inline constexpr int kTextFieldCount = 7;
 
+// The largest position, year and running time the film forms accept (a file may hold any
+// 16-bit number).
+inline constexpr int kMaxFilmPosition = 100;
+inline constexpr int kMaxFilmYear = 3000;
+inline constexpr int kMaxRunningTime = 1000;
+
 // The plain text lists of a film; entries keep the order in which they were added.
 enum class ListField : std::uint8_t { Categories, Files, Pictures };
 

@@ -34,9 +34,9 @@ struct NumberControl {
 };
 constexpr NumberControl kNumberControls[] = {
     {ids::kFilmCassetteNumber, &FilmRecord::cassetteNumber, INT16_MAX},
-    {ids::kFilmPosition, &FilmRecord::position, 100},
-    {ids::kFilmYear, &FilmRecord::year, 3000},
-    {ids::kFilmRunningTime, &FilmRecord::runningTime, 1000},
+    {ids::kFilmPosition, &FilmRecord::position, kMaxFilmPosition},
+    {ids::kFilmYear, &FilmRecord::year, kMaxFilmYear},
+    {ids::kFilmRunningTime, &FilmRecord::runningTime, kMaxRunningTime},
 };
 
 void insertAll(window::Dialog& dialog, int id, const DefaultsList& list) {

@@ -15,10 +15,6 @@ bool FilmDocument::load(const std::string& fileName) {
     return true;
 }
 
-bool FilmDocument::save(const std::string& fileName) const {
-    return saveDatabase(*this, fileName);
-}
-
 void FilmDocument::clearAll() {
     history_.clear();
     clear();

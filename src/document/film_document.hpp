@@ -28,8 +28,6 @@ public:
     // when it could not be read; the document is then empty. Temporary files of a killed save
     // of that file are removed first (db/safe_file.hpp).
     bool load(const std::string& fileName);
-    // Writes the films in the current format; false, with the file unchanged, on failure.
-    bool save(const std::string& fileName) const;
     // Empties the films and both histories, and forgets the file.
     void clearAll();
 

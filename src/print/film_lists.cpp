@@ -107,10 +107,6 @@ std::vector<const FilmRecord*> titleOrder(const FilmCollection& films) {
     return references<const FilmRecord>(films);
 }
 
-std::vector<FilmRecord*> occupancyOrder(FilmCollection& films) {
-    return byCassette(titleOrder(films));
-}
-
 std::vector<const FilmRecord*> occupancyOrder(const FilmCollection& films) {
     return byCassette(titleOrder(films));
 }

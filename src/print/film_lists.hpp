@@ -20,7 +20,6 @@ std::vector<const FilmRecord*> titleOrder(const FilmCollection& films);
 
 // The films ordered by cassette, then by position, both ascending; films with equal numbers
 // keep their collection (title) order. The collection itself is not touched.
-std::vector<FilmRecord*> occupancyOrder(FilmCollection& films);
 std::vector<const FilmRecord*> occupancyOrder(const FilmCollection& films);
 
 // Optional columns of the short list and the occupancy list.

@@ -67,18 +67,6 @@ NumberCriterionKind classifyNumberCriterion(std::string_view text) {
     return classifyCompacted(compacted(text));
 }
 
-std::int16_t lowerBound(std::string_view text) {
-    return leadingNumber(compacted(text));
-}
-
-std::int16_t upperBound(std::string_view text) {
-    return trailingNumber(compacted(text));
-}
-
-std::int16_t exactValue(std::string_view text) {
-    return leadingNumber(compacted(text));
-}
-
 NumberCriterion NumberCriterion::parse(std::string_view input) {
     const std::string text = compacted(input);
     NumberCriterion c;

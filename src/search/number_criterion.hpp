@@ -13,17 +13,12 @@ enum class NumberCriterionKind : std::uint8_t { exact, range, atLeast, atMost, i
 // "-" decides first (atMost or invalid), then a trailing "-" (atLeast or invalid), then the
 // digit rules. A lone "-" is atMost 0; a blank between two digits makes a text invalid.
 NumberCriterionKind classifyNumberCriterion(std::string_view text);
-// The run of digits at the start; 0 when there is none. Values wrap modulo 65536.
-std::int16_t lowerBound(std::string_view text);
-// The run of digits at the end; 0 when there is none.
-std::int16_t upperBound(std::string_view text);
-// The whole text of an exact criterion as a number.
-std::int16_t exactValue(std::string_view text);
 
 // A classified criterion with its bounds, taken once so that matching many films does
 // not re-read the text.
 struct NumberCriterion {
     NumberCriterionKind kind = NumberCriterionKind::invalid;
+    // Numbers wrap modulo 65536; a missing bound is 0.
     std::int16_t lower = 0;  // exact value, or lower bound
     std::int16_t upper = 0;
 

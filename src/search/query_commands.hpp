@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <memory>
 #include <string>
 
 #include "db/film_collection.hpp"

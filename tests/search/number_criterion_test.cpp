@@ -10,7 +10,7 @@ TEST(NumberCriterion, ClassifiesAndTakesBounds) {
     struct Case {
         const char* text;
         K kind;
-        int lower;  // lowerBound, or exactValue for exact
+        int lower;  // the exact value, or the lower bound
         int upper;
     } cases[] = {
         {"1995", K::exact, 1995, 1995},
@@ -44,23 +44,10 @@ TEST(NumberCriterion, ClassifiesAndTakesBounds) {
         EXPECT_EQ(classifyNumberCriterion(c.text), c.kind);
         NumberCriterion parsed = NumberCriterion::parse(c.text);
         EXPECT_EQ(parsed.kind, c.kind);
-        switch (c.kind) {
-            case K::exact:
-                EXPECT_EQ(exactValue(c.text), c.lower);
-                break;
-            case K::range:
-                EXPECT_EQ(lowerBound(c.text), c.lower);
-                EXPECT_EQ(upperBound(c.text), c.upper);
-                break;
-            case K::atLeast:
-                EXPECT_EQ(lowerBound(c.text), c.lower);
-                break;
-            case K::atMost:
-                EXPECT_EQ(upperBound(c.text), c.upper);
-                break;
-            case K::invalid:
-                EXPECT_FALSE(parsed.accepts(0));
-                break;
+        EXPECT_EQ(parsed.lower, c.lower);
+        EXPECT_EQ(parsed.upper, c.upper);
+        if (c.kind == K::invalid) {
+            EXPECT_FALSE(parsed.accepts(0));
         }
     }
 }
