@@ -78,7 +78,7 @@ bool groupFits(PrinterDevice& device, std::span<const FilmRecord* const> films, 
 void printFigures(PrinterDevice& device, std::string_view figures, bool ruled) {
     // Measured in the list's font and halved: each change of scale makes a new font, and the
     // rule must be drawn at the list's scale (its half step follows the scale).
-    const int width = device.textWidth(figures) / 2;
+    const int width = static_cast<int>(device.textWidth(figures) * kFiguresScale);
     const int end = device.pageSize().width - kFiguresInset;
     const int start = std::max(end - width, 0);
     if (ruled) device.drawRuleBelow(start - kFiguresGap, end + kFiguresGap);

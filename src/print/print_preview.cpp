@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "db/cp850_literal.hpp"
 #include "print/print_progress_dialog.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
@@ -12,8 +11,6 @@
 namespace spulora {
 
 namespace {
-
-using namespace spulora::literals;
 
 // The sizes offered: the whole page, the page's width, or a share of its real size on a
 // screen of 96 dots per inch.

@@ -43,7 +43,6 @@ public:
     bool pageFinished(int pagesFinished) override;
     void ended() override;
 
-    bool opened() const { return opened_; }
 
 private:
     ProgressView& view_;

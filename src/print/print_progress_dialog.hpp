@@ -17,7 +17,7 @@ namespace spulora {
 // stop the job at the next page.
 //
 //   ProgressDialog progress(owner);
-//   printFilmList(printer, films, kind, settings, progress.monitor());
+//   printFilmList(printer, films, kind, settings, tapeLength, progress.monitor());
 class ProgressDialog final : public ProgressView {
 public:
     explicit ProgressDialog(window::Window* owner, std::string title = "Drucken");

@@ -74,10 +74,6 @@ public:
     bool finish() override;
     void discard() override;
 
-    static QString familyFor(const std::string& faceName) {
-        return QtPageDrawing::familyFor(faceName);
-    }
-
 private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;

@@ -107,10 +107,12 @@ bool copyInPlaceOf(const QString& from, const std::string& target) {
     return copied;
 }
 
-// Whether a file may be made or replaced there (a missing folder, a read-only file fail).
+// Whether a file may be made or replaced there (a missing folder, a read-only file fail). The
+// finished job replaces the file through a temporary file beside it, so its folder must take
+// new files even when the file itself is writable.
 bool mayWrite(const std::string& target) {
     const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(target)));
-    if (info.exists()) return info.isFile() && info.isWritable();
+    if (info.exists() && !(info.isFile() && info.isWritable())) return false;
     const QFileInfo folder(info.absolutePath());
     return folder.isDir() && folder.isWritable();
 }

@@ -142,7 +142,7 @@ QAbstractButton* NotebookWidget::tabOf(int index) const {
 
 void NotebookWidget::keyPressEvent(QKeyEvent* event) {
     // Ctrl+Page Down and Ctrl+Page Up turn to the next and the previous page.
-    if (event->modifiers() == Qt::ControlModifier &&
+    if (count() > 0 && event->modifiers() == Qt::ControlModifier &&
         (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp)) {
         const int step = event->key() == Qt::Key_PageDown ? 1 : -1;
         setCurrentIndex((currentIndex() + step + count()) % count());

@@ -602,7 +602,10 @@ void ScriptedUser::openDialog(Dialog& dialog) {
     if (!dialogs_.has(dialog.id())) {
         reportScriptFailure("unexpected " + describe(dialog) + ": no script for it");
     }
-    detail::DialogAccess::widget(dialog)->show();
+    // Application-modal, as the program's runner opens it.
+    QWidget* widget = detail::DialogAccess::widget(dialog);
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->show();
 }
 
 void ScriptedUser::processDialogEvents(Dialog& dialog) {
