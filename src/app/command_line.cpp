@@ -107,12 +107,45 @@ int importFilms(const std::string& input, const std::string& collection, std::os
     return 0;
 }
 
+// Qt's own options, which Qt also takes with two dashes ("--platform offscreen"): they start
+// the window as they always did.
+bool isToolkitOption(std::string_view option) {
+    constexpr std::string_view kToolkitOptions[] = {
+        "platform",
+        "platformpluginpath",
+        "platformtheme",
+        "plugin",
+        "qwindowgeometry",
+        "qwindowicon",
+        "qwindowtitle",
+        "reverse",
+        "session",
+        "display",
+        "geometry",
+        "style",
+        "stylesheet",
+        "widgetcount",
+        "nograb",
+        "dograb",
+        "sync",
+        "name",
+        "title",
+        "visual",
+    };
+    option.remove_prefix(2);
+    for (std::string_view known : kToolkitOptions) {
+        if (option == known) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<int> runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                                   std::ostream& err) {
     if (arguments.empty() || !arguments.front().starts_with("--")) return std::nullopt;
     const std::string& option = arguments.front();
+    if (isToolkitOption(option)) return std::nullopt;
     std::size_t operands = arguments.size() - 1;
     if (option == "--help") {
         out << kUsage;

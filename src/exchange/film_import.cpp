@@ -153,7 +153,7 @@ private:
     }
 
     void number(std::int16_t& value, std::string_view raw, ExchangeField field) {
-        std::string_view t = cleaned(raw, field, raw.size(), scratch_);
+        std::string_view t = cleaned(raw, field, std::string_view::npos, scratch_);
         value = 0;
         if (t.empty()) return;
         std::size_t digits = (t[0] == '-' || t[0] == '+') ? 1 : 0;

@@ -41,6 +41,8 @@ TEST_F(CommandLine, LeavesFileNamesAndTheWindowStartAlone) {
     EXPECT_EQ(run({}), std::nullopt);
     EXPECT_EQ(run({"SAMMLUNG.VDB"}), std::nullopt);
     EXPECT_EQ(run({"-platform", "offscreen"}), std::nullopt);
+    EXPECT_EQ(run({"--platform", "offscreen"}), std::nullopt);  // Qt takes both forms
+    EXPECT_EQ(run({"--reverse", "SAMMLUNG.VDB"}), std::nullopt);
 }
 
 TEST_F(CommandLine, HelpAndWrongArguments) {

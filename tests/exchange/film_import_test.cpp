@@ -64,5 +64,13 @@ TEST(FilmImport, GoldenFiles) {
     }
 }
 
+// A number cell whose characters grow when converted ("\x85" of Windows-1252 becomes "...")
+// is read whole: its number is taken and nothing is reported as cut.
+TEST(FilmImport, ANumberCellThatGrowsInConversionIsNotReportedAsCut) {
+    std::string out = describeImport("Titel;Laufzeit\r\nAlien;117\x85\r\n");
+    EXPECT_NE(out.find("runningTime 117\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("gekürzt"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace spulora
