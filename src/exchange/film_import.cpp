@@ -308,10 +308,8 @@ RowOutcome RowConverter::convert(std::size_t row, FilmRecord& film, std::vector<
 
 CsvImportFile::CsvImportFile(std::string bytes)
     : file_(prepareFileText(std::move(bytes))),
-      detectedEncoding_(file_.encoding),
-      detectedSeparator_(detectSeparator(file_.text)),
-      encoding_(detectedEncoding_),
-      separator_(detectedSeparator_),
+      encoding_(file_.encoding),
+      separator_(detectSeparator(file_.text)),
       reader_(file_.text, separator_) {}
 
 void CsvImportFile::restart() {
@@ -409,12 +407,11 @@ double FilmImport::fraction() const {
     return rows <= 1 ? 1.0 : static_cast<double>(nextRow_) / static_cast<double>(rows);
 }
 
-std::optional<FilmRecord> importRow(const CsvImportFile& file, std::size_t row,
-                                    std::vector<ImportNote>* notes) {
+std::optional<FilmRecord> importRow(const CsvImportFile& file, std::size_t row) {
     if (row == 0 || row >= file.table().rowCount()) return std::nullopt;
     FilmRecord film;
     bool changed = false;
-    if (RowConverter(file).convert(row, film, notes, changed) != RowOutcome::film)
+    if (RowConverter(file).convert(row, film, nullptr, changed) != RowOutcome::film)
         return std::nullopt;
     return film;
 }

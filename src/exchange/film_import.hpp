@@ -27,8 +27,6 @@ public:
     CsvImportFile(const CsvImportFile&) = delete;
     CsvImportFile& operator=(const CsvImportFile&) = delete;
 
-    TextEncoding detectedEncoding() const { return detectedEncoding_; }
-    char detectedSeparator() const { return detectedSeparator_; }
     TextEncoding encoding() const { return encoding_; }
     char separator() const { return separator_; }
     // Reads the rows again with another character set or separator: the column fields are
@@ -59,8 +57,6 @@ private:
     void takeHeader();
 
     FileText file_;
-    TextEncoding detectedEncoding_;
-    char detectedSeparator_;
     TextEncoding encoding_;
     char separator_;
     CsvTable table_;
@@ -107,10 +103,9 @@ private:
     ImportResult result_;
 };
 
-// The film of one data row (row 1 for the first one after the header) with its notes: what
-// an import takes from that row, for a preview. Nothing when the row gives no film.
-std::optional<FilmRecord> importRow(const CsvImportFile& file, std::size_t row,
-                                    std::vector<ImportNote>* notes = nullptr);
+// The film of one data row (row 1 for the first one after the header): what an import takes
+// from that row, for a preview. Nothing when the row gives no film.
+std::optional<FilmRecord> importRow(const CsvImportFile& file, std::size_t row);
 
 // The first text of the film that does not pass the rule of stored texts (it would not come
 // back unchanged from the database file or the clipboard), nothing when all do. Every film an

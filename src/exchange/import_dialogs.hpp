@@ -12,7 +12,7 @@ namespace spulora {
 // "~Importieren...": the file (dialog 65021 on "*.csv"), read and checked (dialog 2405 says
 // why a file cannot be imported), the preview 2402 with character set, separator and the
 // field of each column, then the films added to the document as one step that undo takes
-// back whole, and the report 2403. Reading and converting a long file shows dialog 2404;
+// back whole, and the report 2403. Reading and converting a long file shows the progress dialog (1011);
 // cancelling there, or in the preview, adds nothing. When the films would make the
 // collection hold more than 65,535, nothing is added and dialog 2405 says so. True when
 // films were added.
