@@ -1,4 +1,5 @@
 #include "app/file_names.hpp"
+#include "db/utf8.hpp"
 #include "app/main_window.hpp"
 #include "db/cp850_literal.hpp"
 #include "dialogs/database_save.hpp"

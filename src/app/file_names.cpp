@@ -1,26 +1,8 @@
 #include "app/file_names.hpp"
 
-#include <cstdint>
 #include <filesystem>
-#include <optional>
-
-#include "db/codepage850.hpp"
-#include "db/utf8.hpp"
 
 namespace spulora {
-
-std::string displayFileName(std::string_view nativeName) {
-    std::string out;
-    out.reserve(nativeName.size());
-    std::size_t i = 0;
-    while (i < nativeName.size()) {
-        std::optional<std::uint8_t> byte;
-        auto cp = nextUtf8CodePoint(nativeName, i);
-        if (cp && *cp >= 0x20 && *cp != 0x7F) byte = cp850::fromUnicode(*cp);
-        out.push_back(byte ? static_cast<char>(*byte) : '?');
-    }
-    return out;
-}
 
 std::string shortenedPath(std::string_view path, int limit) {
     if (limit <= 0) return {};

@@ -4,14 +4,9 @@
 #include <string_view>
 #include <vector>
 
-// File names as the program shows and derives them. Native file names are UTF-8 byte strings;
-// what the user sees of them (title bar, prompts) is code page 850.
+// File names as the program shows and derives them (displayFileName, db/utf8.hpp, turns one
+// into the code page 850 text the user sees).
 namespace spulora {
-
-// The name for display: each character that code page 850 cannot hold (and each byte that is
-// not valid UTF-8, and each control character) becomes "?". For showing only, never for
-// opening or saving.
-std::string displayFileName(std::string_view nativeName);
 
 // A display path cut to `limit` characters for the title bar: a longer path keeps only its
 // last part behind "/.../" (".../" for a relative path). A limit of 0 or less gives an empty

@@ -1,6 +1,7 @@
 #include "app/main_window.hpp"
 
 #include "app/file_names.hpp"
+#include "db/utf8.hpp"
 #include "dialogs/film_references.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "resources/ids.hpp"

@@ -67,7 +67,11 @@ void removeStaleTemporariesOf(const fs::path& target) {
         pid_t owner = temporaryOwner(name, prefix);
         // A running process of this machine may be between creating and locking its file.
         if (owner == 0 || processRuns(owner)) continue;
-        int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // Opened for writing where allowed: a folder shared over NFS or SMB locks only files
+        // open for writing.
+        const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int fd = ::open(it->path().c_str(), O_RDWR | flags);
+        if (fd < 0) fd = ::open(it->path().c_str(), O_RDONLY | flags);
         if (fd < 0) continue;
         struct stat st {};
         // A save of another machine (a shared folder) holds the lock while it writes.
@@ -193,12 +197,15 @@ namespace {
 // Writes over the existing file: room first (no byte changes when there is none), then the
 // bytes from the start, the rest cut off, flushed.
 bool writeInPlace(const std::string& fileName, std::string_view bytes) {
-    int fd = ::open(fileName.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    // Read access too where allowed: where the file system cannot reserve room itself, the C
+    // library does it by reading and writing each block.
+    int fd = ::open(fileName.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) fd = ::open(fileName.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     auto size = static_cast<off_t>(bytes.size());
-    if (ok && size > st.st_size) ok = ::posix_fallocate(fd, 0, size) == 0;
+    if (ok && size > st.st_size) ok = ::posix_fallocate(fd, st.st_size, size - st.st_size) == 0;
     ok = ok && writeAll(fd, bytes) && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
     return (::close(fd) == 0) && ok;
 }
@@ -209,7 +216,8 @@ bool replaceFileOrWriteInPlace(const std::string& fileName, std::string_view byt
     if (replaceFile(fileName, [&](int fd) { return writeAll(fd, bytes); })) return true;
     // Only a folder that takes no new file lets the file be written in place: after any other
     // failure (a full disk, say) the file stays as it was.
-    fs::path dir = fs::path(fileName).parent_path();
+    // The folder is that of the file a link points to, where replaceFile made its attempt.
+    fs::path dir = resolvedTarget(fileName).parent_path();
     if (dir.empty()) dir = ".";
     if (::access(dir.c_str(), W_OK) == 0) return false;
     return writeInPlace(fileName, bytes);

@@ -1,6 +1,7 @@
 #include "db/stored_text.hpp"
 
 #include "db/cp850_literal.hpp"
+#include "db/database_file.hpp"
 #include "db/film_text_form.hpp"
 #include "db/text_helpers.hpp"
 
@@ -126,8 +127,8 @@ TextCheck checkStoredText(StoredText kind, std::string_view text) {
         if (text.empty()) return fault(TextFault::empty, kind, text, 0);
         if (filmTagOf(text) != FilmTag::None) return fault(TextFault::filmTag, kind, text, 0);
     }
-    if (kind == StoredText::defaultValue && text.size() >= 1 && text.front() == '*' &&
-        text.back() == '*')
+    // The settings reader ends a default list at such a line.
+    if (kind == StoredText::defaultValue && isTagShaped(text))
         return fault(TextFault::tagShaped, kind, text, 0);
     std::size_t room = storedTextLimit(kind);
     // A crew name with ":" and no profession follows an empty one (" : name").

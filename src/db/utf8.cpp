@@ -1,5 +1,9 @@
 #include "db/utf8.hpp"
 
+#include <cstdint>
+
+#include "db/codepage850.hpp"
+
 namespace spulora {
 
 std::optional<char32_t> nextUtf8CodePoint(std::string_view text, std::size_t& i) {
@@ -52,6 +56,19 @@ void appendUtf8(std::string& out, char32_t cp) {
         out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
+}
+
+std::string displayFileName(std::string_view nativeName) {
+    std::string out;
+    out.reserve(nativeName.size());
+    std::size_t i = 0;
+    while (i < nativeName.size()) {
+        std::optional<std::uint8_t> byte;
+        auto cp = nextUtf8CodePoint(nativeName, i);
+        if (cp && *cp >= 0x20 && *cp != 0x7F) byte = cp850::fromUnicode(*cp);
+        out.push_back(byte ? static_cast<char>(*byte) : '?');
+    }
+    return out;
 }
 
 }  // namespace spulora

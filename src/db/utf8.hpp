@@ -16,4 +16,9 @@ std::optional<char32_t> nextUtf8CodePoint(std::string_view text, std::size_t& i)
 // Appends the UTF-8 form of a code point (at most U+10FFFF).
 void appendUtf8(std::string& out, char32_t codePoint);
 
+// A native file name (UTF-8 bytes) as the user sees it, in code page 850: each character that
+// code page 850 cannot hold (and each byte that is not valid UTF-8, and each control
+// character) becomes "?". For showing only, never for opening or saving.
+std::string displayFileName(std::string_view nativeName);
+
 }  // namespace spulora

@@ -3,28 +3,36 @@
 #include <filesystem>
 
 #include "db/backup_copy.hpp"
-#include "db/codepage850.hpp"
 #include "db/database_file.hpp"
+#include "db/utf8.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "resources/ids.hpp"
 #include "window/file_dialog.hpp"
 
 namespace spulora {
 
+namespace {
+
+// The save file dialog of a collection; `confirmOverwrite` lets the toolkit ask about an
+// existing file.
+window::FileDialogRequest saveRequest(bool confirmOverwrite) {
+    return {ids::kSaveFileDialog,
+            window::FileDialogRequest::Kind::save,
+            "Datei speichern unter",
+            "Speichern",
+            "*.VDB",
+            confirmOverwrite};
+}
+
+}  // namespace
+
 std::optional<std::string> askSaveFileName(window::Window* owner) {
-    return window::runFileDialog({ids::kSaveFileDialog, window::FileDialogRequest::Kind::save,
-                                  "Datei speichern unter", "Speichern", "*.VDB"},
-                                 owner);
+    return window::runFileDialog(saveRequest(true), owner);
 }
 
 std::optional<std::string> askResultFileName(const std::string& openFileName,
                                              window::Window* owner) {
-    window::FileDialogRequest request{ids::kSaveFileDialog,
-                                      window::FileDialogRequest::Kind::save,
-                                      "Datei speichern unter",
-                                      "Speichern",
-                                      "*.VDB",
-                                      false};
+    window::FileDialogRequest request = saveRequest(false);
     for (;;) {
         std::optional<std::string> name = window::runFileDialog(request, owner);
         if (!name) return std::nullopt;
@@ -35,8 +43,7 @@ std::optional<std::string> askResultFileName(const std::string& openFileName,
             continue;
         }
         if (fileStamp(*name)) {
-            std::string shown = chosen.filename().string();
-            std::string text = "Warnung: Die Datei " + cp850::fromUtf8(shown).value_or(shown) +
+            std::string text = "Warnung: Die Datei " + displayFileName(chosen.filename().string()) +
                                " existiert bereits.";
             if (TextDialog(ids::kOverwriteFileDialog, owner, text).run() != ids::kYes) continue;
         }

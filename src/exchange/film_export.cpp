@@ -8,6 +8,7 @@
 #include "db/codepage850.hpp"
 #include "db/safe_file.hpp"
 #include "db/text_helpers.hpp"
+#include "db/utf8.hpp"
 #include "exchange/text_encoding.hpp"
 
 namespace spulora {
@@ -256,11 +257,7 @@ std::string exportBytes(ExportFormat format, std::span<const FilmRecord* const> 
 
 std::string collectionTitle(const std::string& nativeFileName) {
     if (nativeFileName.empty()) return "unbenannt";
-    std::string title;
-    CharacterChanges ignored;
-    appendCp850(title, std::filesystem::path(nativeFileName).stem().string(), TextEncoding::utf8,
-                ignored);
-    return title;
+    return displayFileName(std::filesystem::path(nativeFileName).stem().string());
 }
 
 std::string_view exportExtension(ExportFormat format) {

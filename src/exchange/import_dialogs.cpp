@@ -5,6 +5,7 @@
 
 #include "db/cp850_literal.hpp"
 #include "db/safe_file.hpp"
+#include "db/utf8.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "exchange/sliced_work.hpp"
 #include "resources/dialog_templates.hpp"
@@ -235,10 +236,7 @@ bool importFilms(FilmDocument& document, window::Window* owner) {
                                "Datei importieren", "Öffnen"_cp, "*.csv"},
                               owner);
     if (!name) return false;
-    std::string displayName;
-    CharacterChanges ignored;
-    appendCp850(displayName, std::filesystem::path(*name).filename().string(), TextEncoding::utf8,
-                ignored);
+    std::string displayName = displayFileName(std::filesystem::path(*name).filename().string());
     std::string bytes;
     if (!readRegularFile(*name, bytes)) {
         showFailure("Die Datei konnte nicht gelesen werden.", owner);

@@ -31,7 +31,7 @@ window::DialogTemplate filmEntryFormTemplate(int id, std::string title, int numb
 
 // Text limits of entry fields that show stored texts; a longer stored text widens the field
 // when it is shown (setTextLimitFitting), so that it is never cut.
-inline constexpr int kPrintListTextLimit = 40;  // list titles and subtitles (56, 57)
+inline constexpr int kPrintListTextLimit = 40;  // list titles and subtitles (56, 57, 1512)
 inline constexpr int kFilterTextLimit = 40;     // a table filter's text (800, 604)
 
 // The tables.

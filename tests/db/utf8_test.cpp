@@ -44,5 +44,14 @@ TEST(NextUtf8CodePoint, StartsAtTheGivenPosition) {
     EXPECT_EQ(i, 3u);
 }
 
+TEST(DisplayFileName, ShowsWhatCodePage850CanHoldAndMarksTheRest) {
+    EXPECT_EQ(displayFileName("/home/eva/FILME.VDB"), "/home/eva/FILME.VDB");
+    EXPECT_EQ(displayFileName("/home/j\xC3\xBCrgen/Kr\xC3\xB6te.VDB"),
+              "/home/j\x81rgen/Kr\x94te.VDB");
+    EXPECT_EQ(displayFileName("/tmp/\xE6\x98\xA0\xE7\x94\xBB.VDB"), "/tmp/??.VDB");
+    EXPECT_EQ(displayFileName("/tmp/\xFF\xC3.VDB"), "/tmp/??.VDB");  // not UTF-8
+    EXPECT_EQ(displayFileName("/tmp/a\nb"), "/tmp/a?b");
+}
+
 }  // namespace
 }  // namespace spulora
