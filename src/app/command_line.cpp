@@ -87,12 +87,7 @@ int importFilms(const std::string& input, const std::string& collection, std::os
     import.convert();
     ImportResult result = import.take();
     std::size_t added = result.films.size();
-    if (films.size() + added > FilmCollection::kMaxFilms) {
-        return fail(err, collection,
-                    "Mit den " + std::to_string(added) +
-                        " Filmen der Datei h\x84tte die Datenbank mehr als 65535 Filme. Es wurde "
-                        "nichts hinzugef\x81gt.");
-    }
+    if (auto refusal = tooManyFilms(films.size(), added)) return fail(err, collection, *refusal);
     films.insertFilms(std::move(result.films));
     if (!saveDatabase(films, collection))
         return fail(err, collection, "Die Datei konnte nicht gespeichert werden.");

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "db/cp850_literal.hpp"
+#include "db/film_collection.hpp"
 #include "db/film_text_form.hpp"
 #include "db/stored_text.hpp"
 #include "db/text_helpers.hpp"
@@ -462,6 +463,13 @@ std::vector<std::string> importReportLines(const ImportResult& result,
     }
     for (const ImportNote& note : result.notes) lines.push_back(note.lineText());
     return lines;
+}
+
+std::optional<std::string> tooManyFilms(std::size_t held, std::size_t added) {
+    if (held + added <= FilmCollection::kMaxFilms) return std::nullopt;
+    return "Mit den " + formatNumber(static_cast<long>(added)) +
+           " Filmen der Datei h\x84tte die Datenbank mehr als 65535 Filme. Es wurde nichts "
+           "hinzugef\x81gt.";
 }
 
 }  // namespace spulora

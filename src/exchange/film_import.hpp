@@ -118,4 +118,8 @@ std::vector<std::string> importReportLines(const ImportResult& result,
 // The names of the columns that give no field, for the report.
 std::vector<std::string> leftOutColumns(const CsvImportFile& file);
 
+// Why `added` films cannot join a collection of `held` films (code page 850): it would hold
+// more than 65,535. Nothing when they can.
+std::optional<std::string> tooManyFilms(std::size_t held, std::size_t added);
+
 }  // namespace spulora

@@ -258,11 +258,8 @@ bool importFilms(FilmDocument& document, window::Window* owner) {
         return false;
     ImportResult result = import.take();
     std::size_t added = result.films.size();
-    if (document.size() + added > FilmCollection::kMaxFilms) {
-        showFailure("Mit den " + formatNumber(static_cast<long>(added)) +
-                        " Filmen der Datei hätte die Datenbank mehr als 65535 Filme. Es wurde "
-                        "nichts hinzugefügt."_cp,
-                    owner);
+    if (auto refusal = tooManyFilms(document.size(), added)) {
+        showFailure(*refusal, owner);
         return false;
     }
     document.addFilms(std::move(result.films));

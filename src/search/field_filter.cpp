@@ -72,6 +72,10 @@ void appendIf(FilmCollection& films, FilmSelection& result, Pred pred) {
 
 }  // namespace
 
+bool isNumberKeyword(std::string_view keyword) {
+    return findField(keyword).rule == Rule::number;
+}
+
 void selectFilms(FilmCollection& films, FilmSelection& result, bool matchCase,
                  std::string_view pattern, std::string_view keyword) {
     const FieldRule field = findField(keyword);

@@ -21,4 +21,7 @@ namespace spulora {
 void selectFilms(FilmCollection& films, FilmSelection& result, bool matchCase,
                  std::string_view pattern, std::string_view keyword);
 
+// Whether keyword names a number field (its pattern is a number criterion).
+bool isNumberKeyword(std::string_view keyword);
+
 }  // namespace spulora

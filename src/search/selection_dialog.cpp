@@ -3,6 +3,7 @@
 #include "db/text_helpers.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
+#include "search/field_filter.hpp"
 #include "search/number_field_check.hpp"
 #include "window/dialog.hpp"
 
@@ -11,12 +12,6 @@ namespace spulora {
 namespace {
 
 constexpr std::size_t kMaxReadLength = 41;
-
-bool isNumberField(std::string_view fieldName) {
-    std::string upper = toUpperGerman(fieldName);
-    return upper == "CASSETTENNUMMER" || upper == "REIHENFOLGE" || upper == "JAHR" ||
-           upper == "LAUFZEIT";
-}
 
 class SelectionDialog : public window::Dialog {
 public:
@@ -48,7 +43,7 @@ protected:
         if (id == ids::kOk) {
             // A number field's criterion that fits no number form is named, not searched.
             const std::string field = getText(ids::kPreselectionField);
-            if (isNumberField(field) &&
+            if (isNumberKeyword(field) &&
                 !acceptNumberCriterion(getText(ids::kPreselectionCriterion), field, this)) {
                 setFocus(ids::kPreselectionCriterion);
                 return;
@@ -65,7 +60,7 @@ protected:
 private:
     void updateStates() {
         enable(ids::kOk, !trimBlanks(getText(ids::kPreselectionCriterion)).empty());
-        enable(ids::kPreselectionMatchCase, !isNumberField(getText(ids::kPreselectionField)));
+        enable(ids::kPreselectionMatchCase, !isNumberKeyword(getText(ids::kPreselectionField)));
     }
 
     SelectionRequest request_;
