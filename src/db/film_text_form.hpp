@@ -54,6 +54,37 @@ inline bool needsEmptyProfession(std::string_view name, FilmTextForm form) {
     return form == FilmTextForm::clipboard && (name.empty() || filmTagOf(name) != FilmTag::None);
 }
 
+// An actor's line (without its line end) to a sink with put(std::string_view): the line form of
+// formatActorLine. On the clipboard, where an empty line would be skipped, an actor without
+// name, role or lead mark is "()".
+template <class Sink>
+void putActorLine(Sink& out, const ActorEntry& a, FilmTextForm form) {
+    if (form == FilmTextForm::clipboard && a.name.empty() && a.role.empty() && !a.isLead) {
+        out.put("()");
+    }
+    out.put(a.name);
+    if (!a.role.empty()) {
+        out.put(a.isLead ? " *(" : " (");
+        out.put(a.role);
+        out.put(a.isLead ? ")*" : ")");
+    } else if (a.isLead) {
+        out.put(" *");
+    }
+}
+
+// A crew member's line (without its line end): the line form of formatCrewLine, with an empty
+// profession where the name needs one.
+template <class Sink>
+void putCrewLine(Sink& out, const CrewEntry& c, FilmTextForm form) {
+    if (!c.profession.empty()) {
+        out.put(c.profession);
+        out.put(": ");
+    } else if (needsEmptyProfession(c.name, form)) {
+        out.put(c.name.empty() ? ":" : ": ");
+    }
+    out.put(c.name);
+}
+
 // Writes a film to a sink with put(std::string_view) and put(char), every line followed by
 // CR LF, fields in their fixed order, each only when it holds something. A film's texts
 // hold no line ends, so every value stays on its line.
@@ -94,37 +125,17 @@ void emitFilm(Sink& out, const FilmRecord& film, FilmTextForm form) {
     list("*KA*\r\n", ListField::Categories);
     if (film.actorCount() > 0) {
         out.put("*SS*\r\n");
-        // The actor line form of formatActorLine, written in place.
         for (std::size_t i = 0; i < film.actorCount(); ++i) {
-            ActorEntry a = film.actor(i);
             if (file) out.put(' ');
-            // An empty clipboard line would be skipped: an actor without name, role or lead
-            // mark is written as "()".
-            if (!file && a.name.empty() && a.role.empty() && !a.isLead) out.put("()");
-            out.put(a.name);
-            if (!a.role.empty()) {
-                out.put(a.isLead ? " *(" : " (");
-                out.put(a.role);
-                out.put(a.isLead ? ")*" : ")");
-            } else if (a.isLead) {
-                out.put(" *");
-            }
+            putActorLine(out, film.actor(i), form);
             out.put(kEol);
         }
     }
     if (film.crewCount() > 0) {
         out.put("*MA*\r\n");
-        // The crew line form of formatCrewLine.
         for (std::size_t i = 0; i < film.crewCount(); ++i) {
-            CrewEntry c = film.crewMember(i);
             if (file) out.put(' ');
-            if (!c.profession.empty()) {
-                out.put(c.profession);
-                out.put(": ");
-            } else if (needsEmptyProfession(c.name, form)) {
-                out.put(c.name.empty() ? ":" : ": ");
-            }
-            out.put(c.name);
+            putCrewLine(out, film.crewMember(i), form);
             out.put(kEol);
         }
     }

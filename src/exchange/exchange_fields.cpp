@@ -169,29 +169,24 @@ ListField listFieldOf(ExchangeField field) {
 
 }  // namespace
 
+namespace {
+
+// The sink of the clipboard line forms: appends to a string.
+struct Appender {
+    std::string& out;
+    void put(std::string_view text) { out += text; }
+};
+
+}  // namespace
+
 void appendActorLine(std::string& out, const ActorEntry& a) {
-    if (a.name.empty() && a.role.empty() && !a.isLead) {
-        out += "()";
-        return;
-    }
-    out += a.name;
-    if (!a.role.empty()) {
-        out += a.isLead ? " *(" : " (";
-        out += a.role;
-        out += a.isLead ? ")*" : ")";
-    } else if (a.isLead) {
-        out += " *";
-    }
+    Appender sink{out};
+    putActorLine(sink, a, FilmTextForm::clipboard);
 }
 
 void appendCrewLine(std::string& out, const CrewEntry& c) {
-    if (!c.profession.empty()) {
-        out += c.profession;
-        out += ": ";
-    } else if (needsEmptyProfession(c.name, FilmTextForm::clipboard)) {
-        out += c.name.empty() ? ":" : ": ";
-    }
-    out += c.name;
+    Appender sink{out};
+    putCrewLine(sink, c, FilmTextForm::clipboard);
 }
 
 std::span<const ExchangeField> filmFields() {
