@@ -22,8 +22,6 @@ public:
           printer_(printer),
           source_(source),
           font_(font),
-          lineUnit_(source.lineUnit),
-          rowCount_(static_cast<int>(source.rows.size())),
           range_(range),
           pages_(range.lastPage) {}
 
@@ -45,8 +43,8 @@ protected:
                 return;
             }
             setTablePrintMargins(printer_);
-            pages_ = tablePagesOffered(rowCount_,
-                                       tableRowsPerPage(printer_.pageSize().height, lineUnit_));
+            const int rowsPerPage = tableRowsPerPage(printer_.pageSize().height, source_.lineUnit);
+            pages_ = tablePagesOffered(static_cast<int>(source_.rows.size()), rowsPerPage);
             offerPages();
             return;
         }
@@ -86,8 +84,6 @@ private:
     PrinterDevice& printer_;
     const TablePrintSource& source_;
     const FontAttributes& font_;
-    int lineUnit_;
-    int rowCount_;
     TablePrintRange& range_;
     int pages_;
 };
