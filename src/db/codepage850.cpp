@@ -27,6 +27,25 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // F8
 };
 
+// UTF-8 of every byte of the upper half, looked up instead of encoded each time.
+struct UpperHalfUtf8 {
+    std::array<std::array<char, 3>, 128> bytes{};
+    std::array<std::uint8_t, 128> length{};
+    UpperHalfUtf8() {
+        for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
+            std::string utf8;
+            spulora::appendUtf8(utf8, kUpperHalf[i]);
+            length[i] = static_cast<std::uint8_t>(utf8.size());
+            for (std::size_t b = 0; b < utf8.size(); ++b) bytes[i][b] = utf8[b];
+        }
+    }
+};
+
+const UpperHalfUtf8& upperHalfUtf8() {
+    static const UpperHalfUtf8 table;
+    return table;
+}
+
 }  // namespace
 
 char32_t toUnicode(std::uint8_t byte) {
@@ -44,8 +63,21 @@ std::optional<std::uint8_t> fromUnicode(char32_t codePoint) {
 std::string toUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    for (unsigned char c : text) appendUtf8(out, toUnicode(c));
+    appendUtf8(out, text);
     return out;
+}
+
+void appendUtf8(std::string& out, std::string_view text) {
+    const UpperHalfUtf8& table = upperHalfUtf8();
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) continue;
+        out.append(text.data() + run, i - run);
+        out.append(table.bytes[b - 0x80].data(), table.length[b - 0x80]);
+        run = i + 1;
+    }
+    out.append(text.data() + run, text.size() - run);
 }
 
 std::optional<std::string> fromUtf8(std::string_view utf8) {

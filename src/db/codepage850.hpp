@@ -17,6 +17,8 @@ std::optional<std::uint8_t> fromUnicode(char32_t codePoint);
 
 // Code page 850 bytes as UTF-8.
 std::string toUtf8(std::string_view text);
+// The same, appended to out: runs of ASCII are copied whole, other bytes looked up.
+void appendUtf8(std::string& out, std::string_view text);
 
 // UTF-8 as code page 850. Gives nothing when the text holds a character that code page 850
 // cannot hold, or is not valid UTF-8: such input is refused, never silently changed.

@@ -124,16 +124,18 @@ constexpr Alias kAliases[] = {
     {"cover", ExchangeField::Pictures},
 };
 
-std::int16_t numberOf(const FilmRecord& film, ExchangeField field) {
+}  // namespace
+
+std::int16_t FilmRecord::*numberMemberOf(ExchangeField field) {
     switch (field) {
         case ExchangeField::CassetteNumber:
-            return film.cassetteNumber;
+            return &FilmRecord::cassetteNumber;
         case ExchangeField::Position:
-            return film.position;
+            return &FilmRecord::position;
         case ExchangeField::Year:
-            return film.year;
+            return &FilmRecord::year;
         default:
-            return film.runningTime;
+            return &FilmRecord::runningTime;
     }
 }
 
@@ -166,8 +168,6 @@ ListField listFieldOf(ExchangeField field) {
             return ListField::Pictures;
     }
 }
-
-}  // namespace
 
 namespace {
 
@@ -272,7 +272,7 @@ void appendExchangeCell(std::string& out, const FilmRecord& film, ExchangeField 
     std::size_t entries = 0;
     switch (cellKind(field)) {
         case CellKind::number:
-            if (std::int16_t value = numberOf(film, field); value != 0) {
+            if (std::int16_t value = film.*numberMemberOf(field); value != 0) {
                 char digits[6];  // "-32768" at most
                 char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
                 out.append(digits, end);

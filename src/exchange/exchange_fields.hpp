@@ -45,6 +45,11 @@ std::optional<ExchangeField> fieldOfColumnName(std::string_view name);
 
 enum class CellKind : std::uint8_t { number, text, list, actors, crew };
 CellKind cellKind(ExchangeField field);
+// The film's number, text or list that a field of that kind stands for (the running number
+// is no part of a film).
+std::int16_t FilmRecord::*numberMemberOf(ExchangeField field);
+TextField textFieldOf(ExchangeField field);
+ListField listFieldOf(ExchangeField field);
 
 // The cell text of a field of a film, code page 850. Numbers in decimal, 0 as the empty
 // cell; lists one entry per line ("\n" between entries), actors and crew in their clipboard

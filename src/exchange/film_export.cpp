@@ -14,36 +14,6 @@
 namespace spulora {
 namespace {
 
-// UTF-8 of every code page 850 byte, looked up instead of converted byte by byte.
-struct Utf8Of {
-    std::array<std::array<char, 3>, 256> bytes{};
-    std::array<std::uint8_t, 256> length{};
-    Utf8Of() {
-        for (int b = 0; b < 256; ++b) {
-            std::string utf8 = cp850::toUtf8(std::string(1, static_cast<char>(b)));
-            length[b] = static_cast<std::uint8_t>(utf8.size());
-            for (std::size_t i = 0; i < utf8.size(); ++i) bytes[b][i] = utf8[i];
-        }
-    }
-    // ASCII runs are copied whole.
-    void append(std::string& out, std::string_view cp850) const {
-        std::size_t run = 0;
-        for (std::size_t i = 0; i < cp850.size(); ++i) {
-            auto b = static_cast<unsigned char>(cp850[i]);
-            if (b < 0x80) continue;
-            out.append(cp850.data() + run, i - run);
-            out.append(bytes[b].data(), length[b]);
-            run = i + 1;
-        }
-        out.append(cp850.data() + run, cp850.size() - run);
-    }
-};
-
-const Utf8Of& utf8Of() {
-    static const Utf8Of table;
-    return table;
-}
-
 // Eight bytes at a time: whether any has its high bit set, and whether any is one of the
 // bytes a CSV cell must be quoted for.
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
@@ -82,7 +52,7 @@ void appendCsvCell(std::string& out, std::string_view cell) {
     if (!cell.empty() && (edge(cell.front()) || edge(cell.back()))) needs.quote = true;
     if (!needs.quote) {
         if (needs.convert)
-            utf8Of().append(out, cell);
+            cp850::appendUtf8(out, cell);
         else
             out += cell;
         return;
@@ -90,19 +60,19 @@ void appendCsvCell(std::string& out, std::string_view cell) {
     out += '"';
     std::size_t start = 0;
     for (std::size_t q = cell.find('"'); q != std::string_view::npos; q = cell.find('"', start)) {
-        utf8Of().append(out, cell.substr(start, q + 1 - start));
+        cp850::appendUtf8(out, cell.substr(start, q + 1 - start));
         out += '"';
         start = q + 1;
     }
-    utf8Of().append(out, cell.substr(start));
+    cp850::appendUtf8(out, cell.substr(start));
     out += '"';
 }
 
-void appendHtmlText(std::string& out, std::string_view cp850) {
+void appendHtmlText(std::string& out, std::string_view text) {
     std::size_t start = 0;
-    auto flush = [&](std::size_t end) { utf8Of().append(out, cp850.substr(start, end - start)); };
-    for (std::size_t i = 0; i < cp850.size(); ++i) {
-        auto c = static_cast<unsigned char>(cp850[i]);
+    auto flush = [&](std::size_t end) { cp850::appendUtf8(out, text.substr(start, end - start)); };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
         std::string_view entity;
         switch (c) {
             case '&':
@@ -129,7 +99,7 @@ void appendHtmlText(std::string& out, std::string_view cp850) {
         out += entity;
         start = i + 1;
     }
-    flush(cp850.size());
+    flush(text.size());
 }
 
 // A list cell: one entry per line; the line break that only marks how the cell reads back

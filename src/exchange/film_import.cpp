@@ -227,48 +227,25 @@ private:
 };
 
 void RowConverter::cell(FilmRecord& film, ExchangeField field, std::string_view raw) {
-    switch (field) {
-        case ExchangeField::CassetteNumber:
-            return number(film.cassetteNumber, raw, field);
-        case ExchangeField::Position:
-            return number(film.position, raw, field);
-        case ExchangeField::Year:
-            return number(film.year, raw, field);
-        case ExchangeField::RunningTime:
-            return number(film.runningTime, raw, field);
-        case ExchangeField::Title:
-            return text(film, TextField::Title, raw, field);
-        case ExchangeField::Producer:
-            return text(film, TextField::Producer, raw, field);
-        case ExchangeField::Director:
-            return text(film, TextField::Director, raw, field);
-        case ExchangeField::SoundType:
-            return text(film, TextField::SoundType, raw, field);
-        case ExchangeField::PictureFormat:
-            return text(film, TextField::PictureFormat, raw, field);
-        case ExchangeField::RecordingMode:
-            return text(film, TextField::RecordingMode, raw, field);
-        case ExchangeField::Country:
-            return text(film, TextField::Country, raw, field);
-        case ExchangeField::Categories:
-            return list(film, ListField::Categories, raw, field);
-        case ExchangeField::Files:
-            return list(film, ListField::Files, raw, field);
-        case ExchangeField::Pictures:
-            return list(film, ListField::Pictures, raw, field);
-        case ExchangeField::Actors:
+    if (field == ExchangeField::RunningNumber) return;
+    switch (cellKind(field)) {
+        case CellKind::number:
+            return number(film.*numberMemberOf(field), raw, field);
+        case CellKind::text:
+            return text(film, textFieldOf(field), raw, field);
+        case CellKind::list:
+            return list(film, listFieldOf(field), raw, field);
+        case CellKind::actors:
             people(actors_, raw, field, splitActorLine,
                    [](std::string& out, const ActorLineParts& a) {
                        appendActorLine(out, {a.name, a.role, a.isLead});
                    });
             return film.addActors(actors_);
-        case ExchangeField::Crew:
+        case CellKind::crew:
             people(crew_, raw, field, splitCrewLine, [](std::string& out, const CrewLineParts& c) {
                 appendCrewLine(out, {c.profession, c.name});
             });
             return film.addCrewMembers(crew_);
-        case ExchangeField::RunningNumber:
-            return;
     }
 }
 
