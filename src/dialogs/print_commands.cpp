@@ -7,6 +7,14 @@
 
 namespace spulora {
 
+PrintOutcome printWithProgress(const std::function<PrintOutcome(JobMonitor*)>& job,
+                               window::Window* owner) {
+    ProgressDialog progress(owner);
+    const PrintOutcome outcome = job(progress.monitor());
+    if (outcome == PrintOutcome::failed) MessageDialog(ids::kPrinterFailedDialog, owner).run();
+    return outcome;
+}
+
 bool printFromPreview(PreviewChoice choice, window::Window* owner) {
     if (choice == PreviewChoice::failed) MessageDialog(ids::kPrinterFailedDialog, owner).run();
     return choice == PreviewChoice::print;
@@ -14,10 +22,9 @@ bool printFromPreview(PreviewChoice choice, window::Window* owner) {
 
 void printFilmSheetOf(PrinterDevice& printer, const FilmRecord& film, const PrintSettings& settings,
                       window::Window* owner) {
-    ProgressDialog progress(owner);
-    if (printFilmSheets(printer, {&film}, settings, progress.monitor()) == PrintOutcome::failed) {
-        MessageDialog(ids::kPrinterFailedDialog, owner).run();
-    }
+    printWithProgress(
+        [&](JobMonitor* monitor) { return printFilmSheets(printer, {&film}, settings, monitor); },
+        owner);
 }
 
 void previewFilmSheetOf(PrinterDevice& printer, const FilmRecord& film,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "db/film_record.hpp"
+#include "print/print_job.hpp"
 #include "print/print_preview.hpp"
 #include "print/print_settings.hpp"
 #include "print/printer_device.hpp"
@@ -11,6 +14,11 @@ class Window;
 
 // What the print commands do around a job and its preview.
 namespace spulora {
+
+// Runs a print job under the progress dialog (the job is given the dialog's monitor); dialog
+// 55 when the printer fails. The job's outcome.
+PrintOutcome printWithProgress(const std::function<PrintOutcome(JobMonitor*)>& job,
+                               window::Window* owner);
 
 // A preview's answer as a print command takes it: true for "~Drucken" there; dialog 55 when
 // the printer could not be prepared or opened.

@@ -4,11 +4,9 @@
 
 #include "db/cassette_space.hpp"
 #include "dialogs/film_display_dialog.hpp"
-#include "dialogs/message_dialog.hpp"
 #include "dialogs/print_commands.hpp"
 #include "print/film_lists.hpp"
 #include "print/film_print_job.hpp"
-#include "print/print_progress_dialog.hpp"
 #include "print/printer_dialog.hpp"
 #include "resources/dialog_templates.hpp"
 #include "resources/ids.hpp"
@@ -136,11 +134,12 @@ void printLists(FilmDocument& document, const PrintSettings& settings, int tapeL
     const int result = dialog.run();
     document.printer().takeQueueChoice(printer);
     if (result != ids::kOk) return;
-    ProgressDialog progress(owner);
-    if (printFilmList(document.printer(), document, dialog.kind(), settings, tapeLength,
-                      progress.monitor()) == PrintOutcome::failed) {
-        MessageDialog(ids::kPrinterFailedDialog, owner).run();
-    }
+    printWithProgress(
+        [&](JobMonitor* monitor) {
+            return printFilmList(document.printer(), document, dialog.kind(), settings, tapeLength,
+                                 monitor);
+        },
+        owner);
 }
 
 }  // namespace spulora

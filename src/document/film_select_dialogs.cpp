@@ -5,7 +5,6 @@
 #include "dialogs/message_dialog.hpp"
 #include "dialogs/print_commands.hpp"
 #include "print/film_print_job.hpp"
-#include "print/print_progress_dialog.hpp"
 #include "resources/ids.hpp"
 
 namespace spulora {
@@ -127,12 +126,11 @@ PrintFilmsDialog::PrintFilmsDialog(FilmSelection films, FilmDocument& document,
       settings_(settings) {}
 
 bool PrintFilmsDialog::print(const std::vector<FilmRecord*>& films) {
-    ProgressDialog progress(this);
-    PrintOutcome outcome =
-        printFilmSheets(document_.printer(), constFilms(films), settings_, progress.monitor());
-    if (outcome == PrintOutcome::failed) {
-        MessageDialog(ids::kPrinterFailedDialog, this).run();
-    }
+    const PrintOutcome outcome = printWithProgress(
+        [&](JobMonitor* monitor) {
+            return printFilmSheets(document_.printer(), constFilms(films), settings_, monitor);
+        },
+        this);
     if (outcome != PrintOutcome::printed) return false;
     setChanged();
     return true;

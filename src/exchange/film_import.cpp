@@ -22,8 +22,8 @@ bool isBlank(std::string_view cell) {
     return trimBlanks(cell).empty();
 }
 
-// A file line holds 255 bytes; a list entry is one line with a leading blank.
-constexpr std::size_t kMaxListEntry = kMaxTextLength - 1;
+// A list entry, cast or crew line is one file line with a leading blank.
+const std::size_t kMaxListEntry = storedTextLimit(StoredText::category);
 
 // A cell's text for a report line: in quotes, long texts cut.
 std::string quoted(std::string_view text) {

@@ -340,10 +340,7 @@ private:
                 int frame = 2 * label->frameWidth();
                 label->setFixedSize(area + QSize(frame, frame));
                 widget = label;
-                registerControl(spec, widget);
-                if (spec.id > 0) impl_.controls[spec.id].pictureArea = area;
-                pendingBuddy_ = nullptr;
-                return widget;
+                break;
             }
             case ControlKind::spinButton: {
                 auto* spin = new QSpinBox(parent);
@@ -868,7 +865,8 @@ bool Dialog::showImageFile(int id, const std::string& nativePath) {
     auto* label = static_cast<QLabel*>(e.widget.data());
     label->clear();
     if (nativePath.empty()) return false;
-    std::optional<QImage> image = readImageToFit(nativePath, e.pictureArea);
+    // The label has a fixed size: its room inside the frame is the area of the template.
+    std::optional<QImage> image = readImageToFit(nativePath, label->contentsRect().size());
     if (!image) return false;
     label->setPixmap(QPixmap::fromImage(*image));
     return true;

@@ -27,7 +27,6 @@ struct ControlEntry {
     bool mnemonic = false;            // static text that marks a mnemonic for its buddy
     std::string freeText;             // drop-down list: a text set that is not in the list
     std::vector<NotebookPage> pages;  // notebook
-    QSize pictureArea;                // picture: the room for the image, in pixels
 };
 
 struct Dialog::Impl {

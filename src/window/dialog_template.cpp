@@ -21,6 +21,14 @@ ControlSpec spec(ControlKind kind, int id, std::string text = {}, unsigned style
     return out;
 }
 
+// A control of `kind` with its preferred size in average characters and lines.
+LayoutItem sized(ControlKind kind, int id, int widthChars, int lines = 0) {
+    auto s = spec(kind, id);
+    s.widthChars = widthChars;
+    s.lines = lines;
+    return control(std::move(s));
+}
+
 }  // namespace
 
 LayoutItem control(ControlSpec spec) {
@@ -89,36 +97,23 @@ LayoutItem icon(int id, Image image) {
 }
 
 LayoutItem notebook(int id, int widthChars, int lines) {
-    auto s = spec(ControlKind::notebook, id);
-    s.widthChars = widthChars;
-    s.lines = lines;
-    return control(std::move(s));
+    return sized(ControlKind::notebook, id, widthChars, lines);
 }
 
 LayoutItem spinButton(int id, int widthChars) {
-    auto s = spec(ControlKind::spinButton, id);
-    s.widthChars = widthChars;
-    return control(std::move(s));
+    return sized(ControlKind::spinButton, id, widthChars);
 }
 
 LayoutItem progressBar(int id, int widthChars) {
-    auto s = spec(ControlKind::progressBar, id);
-    s.widthChars = widthChars;
-    return control(std::move(s));
+    return sized(ControlKind::progressBar, id, widthChars);
 }
 
 LayoutItem picture(int id, int widthChars, int lines) {
-    auto s = spec(ControlKind::picture, id);
-    s.widthChars = widthChars;
-    s.lines = lines;
-    return control(std::move(s));
+    return sized(ControlKind::picture, id, widthChars, lines);
 }
 
 LayoutItem imageFile(int id, int widthChars, int lines) {
-    auto s = spec(ControlKind::imageFile, id);
-    s.widthChars = widthChars;
-    s.lines = lines;
-    return control(std::move(s));
+    return sized(ControlKind::imageFile, id, widthChars, lines);
 }
 
 LayoutItem row(std::vector<LayoutItem> items) {
