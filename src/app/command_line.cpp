@@ -55,11 +55,9 @@ int exportFilms(const std::string& format, const std::string& collection, const 
     FilmCollection films;
     if (loadDatabaseFile(films, collection) != LoadResult::Loaded)
         return fail(err, collection, "Die Datei konnte nicht geladen werden.");
-    std::vector<const FilmRecord*> refs;
-    refs.reserve(films.size());
-    for (std::size_t i = 0; i < films.size(); ++i) refs.push_back(&films.at(i));
+    const ExportSource all = collectionExport(films);
     if (!writeExportFile(output,
-                         exportBytes(kind, refs, filmFields(), collectionTitle(collection))))
+                         exportBytes(kind, all.films, all.columns, collectionTitle(collection))))
         return fail(err, output, "Die Datei konnte nicht geschrieben werden.");
     return 0;
 }

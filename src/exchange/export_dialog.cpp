@@ -92,14 +92,6 @@ private:
 
 }  // namespace
 
-ExportSource collectionExport(const FilmCollection& films) {
-    ExportSource out;
-    out.films.reserve(films.size());
-    for (std::size_t i = 0; i < films.size(); ++i) out.films.push_back(&films.at(i));
-    out.columns.assign(filmFields().begin(), filmFields().end());
-    return out;
-}
-
 ExportSource tableExport(TableWindow& table) {
     ExportSource out;
     const FilmSelection& rows = table.rows();

@@ -2,10 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "db/film_collection.hpp"
-#include "exchange/exchange_fields.hpp"
+#include "exchange/film_export.hpp"
 #include "search/film_selection.hpp"
 #include "window/window.hpp"
 
@@ -13,14 +11,6 @@ namespace spulora {
 
 class TableWindow;
 
-// Films to export, in their order, with the columns to write.
-struct ExportSource {
-    std::vector<const FilmRecord*> films;
-    std::vector<ExchangeField> columns;
-};
-
-// Every film of the collection, in its order, with all sixteen fields.
-ExportSource collectionExport(const FilmCollection& films);
 // The rows of a table window as it shows them: its filters, its order, its columns.
 ExportSource tableExport(TableWindow& table);
 // Films of a list (a search result), in the list's order, with all sixteen fields.

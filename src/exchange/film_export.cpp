@@ -225,6 +225,14 @@ std::string exportBytes(ExportFormat format, std::span<const FilmRecord* const> 
                                        : filmsHtml(films, columns, title);
 }
 
+ExportSource collectionExport(const FilmCollection& films) {
+    ExportSource out;
+    out.films.reserve(films.size());
+    for (std::size_t i = 0; i < films.size(); ++i) out.films.push_back(&films.at(i));
+    out.columns.assign(filmFields().begin(), filmFields().end());
+    return out;
+}
+
 std::string collectionTitle(const std::string& nativeFileName) {
     if (nativeFileName.empty()) return "unbenannt";
     return displayFileName(std::filesystem::path(nativeFileName).stem().string());

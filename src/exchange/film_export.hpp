@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/film_collection.hpp"
 #include "db/film_record.hpp"
 #include "exchange/exchange_fields.hpp"
 
@@ -12,6 +13,15 @@
 namespace spulora {
 
 enum class ExportFormat : std::uint8_t { csv, html };
+
+// Films to export, in their order, with the columns to write.
+struct ExportSource {
+    std::vector<const FilmRecord*> films;
+    std::vector<ExchangeField> columns;
+};
+
+// Every film of the collection, in its order, with all sixteen fields.
+ExportSource collectionExport(const FilmCollection& films);
 
 // The films as CSV, one row per film after a row of column names: UTF-8 with a byte order
 // mark (so that spreadsheets know the character set), comma separated, CR LF after every
