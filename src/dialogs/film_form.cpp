@@ -16,14 +16,16 @@ struct TextControl {
     int id;
     TextField field;
     int limit;  // 0: a drop-down list, which takes any text and has no limit
+    DefaultsList DefaultsLists::*suggestions = nullptr;  // the values a combo box offers
 };
 constexpr TextControl kTextControls[] = {
     {ids::kFilmTitle, TextField::Title, kFilmTitleLimit},
     {ids::kFilmProducer, TextField::Producer, kFilmTextLimit},
     {ids::kFilmDirector, TextField::Director, kFilmTextLimit},
-    {ids::kFilmSoundType, TextField::SoundType, kFilmTextLimit},
-    {ids::kFilmPictureFormat, TextField::PictureFormat, kFilmTextLimit},
-    {ids::kFilmCountry, TextField::Country, kFilmTextLimit},
+    {ids::kFilmSoundType, TextField::SoundType, kFilmTextLimit, &DefaultsLists::soundTypes},
+    {ids::kFilmPictureFormat, TextField::PictureFormat, kFilmTextLimit,
+     &DefaultsLists::pictureFormats},
+    {ids::kFilmCountry, TextField::Country, kFilmTextLimit, &DefaultsLists::countries},
     {ids::kFilmRecordingMode, TextField::RecordingMode, 0},
 };
 
@@ -58,23 +60,13 @@ void setTextLimitFitting(window::Dialog& dialog, int id, int limit, std::string_
 
 void setUpFilmControls(window::Dialog& dialog, const FilmRecord& film,
                        const DefaultsLists& suggestions) {
-    auto suggestionsOf = [&](TextField field) -> const DefaultsList* {
-        switch (field) {
-            case TextField::SoundType:
-                return &suggestions.soundTypes;
-            case TextField::PictureFormat:
-                return &suggestions.pictureFormats;
-            case TextField::Country:
-                return &suggestions.countries;
-            default:
-                return nullptr;
-        }
-    };
+    // The film's text and every suggestion fit whole.
     for (const auto& c : kTextControls) {
         if (c.limit == 0) continue;
         std::size_t longest = film.text(c.field).size();
-        if (const DefaultsList* list = suggestionsOf(c.field)) {
-            for (const auto& entry : list->entries) longest = std::max(longest, entry.size());
+        if (c.suggestions != nullptr) {
+            for (const auto& entry : (suggestions.*c.suggestions).entries)
+                longest = std::max(longest, entry.size());
         }
         dialog.setTextLimit(c.id, std::max(c.limit, static_cast<int>(longest)));
     }
@@ -83,9 +75,9 @@ void setUpFilmControls(window::Dialog& dialog, const FilmRecord& film,
         setTextLimitFitting(dialog, c.id, kFilmNumberLimit, value != 0 ? formatNumber(value) : "");
     }
     // Suggestions first: filling afterwards leaves each entry showing the film's own text.
-    insertAll(dialog, ids::kFilmSoundType, suggestions.soundTypes);
-    insertAll(dialog, ids::kFilmPictureFormat, suggestions.pictureFormats);
-    insertAll(dialog, ids::kFilmCountry, suggestions.countries);
+    for (const auto& c : kTextControls) {
+        if (c.suggestions != nullptr) insertAll(dialog, c.id, suggestions.*c.suggestions);
+    }
     window::ListBox modes = dialog.list(ids::kFilmRecordingMode);
     modes.insert("sp");
     modes.insert("lp");
