@@ -69,9 +69,12 @@ void TableWindow::fitVerticalScroll() {
     firstRow_ = std::clamp(firstRow_, 1, lastFirstRow());
 }
 
+int TableWindow::lastScrollX() const {
+    return -std::max(0, rows_.shownWidth(settings_) - clientSize().width);
+}
+
 void TableWindow::fitHorizontalScroll() {
-    const int hidden = std::max(0, rows_.shownWidth(settings_) - clientSize().width);
-    scrollX_ = std::clamp(scrollX_, -hidden, 0);
+    scrollX_ = std::clamp(scrollX_, lastScrollX(), 0);
 }
 
 void TableWindow::onPaint(window::PaintSurface& surface) {
@@ -213,9 +216,8 @@ void TableWindow::scrollHorizontally(ScrollAction action, int position) {
     }
 }
 
-// The table moves left at most until its right edge meets the window's.
 void TableWindow::scrollXTo(int x, bool movePicture) {
-    x = std::clamp(x, -std::max(0, totalWidth_ - clientSize().width), 0);
+    x = std::clamp(x, lastScrollX(), 0);
     if (x == scrollX_) return;
     markTouched();
     int moved = x - scrollX_;

@@ -73,6 +73,8 @@ private:
     void rebuildRows();
     // The top row that shows the last row at the bottom of the window (at least 1).
     int lastFirstRow() const;
+    // How far the table may move left: until its right edge meets the window's.
+    int lastScrollX() const;
     void fitVerticalScroll();
     void fitHorizontalScroll();
     void onPopupCommand(int id);
