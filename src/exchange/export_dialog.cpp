@@ -1,6 +1,5 @@
 #include "exchange/export_dialog.hpp"
 
-#include <filesystem>
 
 #include "db/cp850_literal.hpp"
 #include "dialogs/message_dialog.hpp"
@@ -118,8 +117,7 @@ bool runExportDialog(const ExportChoices& choices, window::Window* owner) {
         window::runFileDialog({ids::kExportFileDialog, window::FileDialogRequest::Kind::save,
                                "Datei exportieren", "Speichern", pattern},
                               owner);
-    if (!name) return false;
-    if (!std::filesystem::path(*name).has_extension()) *name += exportExtension(format);
+    if (!name) return false;  // a name without extension got the pattern's
     const ExportSource& source = *dialog.source();
     if (writeExportFile(*name, exportBytes(format, source.films, source.columns, choices.title)))
         return true;
