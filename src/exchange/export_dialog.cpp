@@ -1,6 +1,5 @@
 #include "exchange/export_dialog.hpp"
 
-
 #include "db/cp850_literal.hpp"
 #include "dialogs/message_dialog.hpp"
 #include "exchange/film_export.hpp"
